@@ -1,0 +1,90 @@
+// VARS2: the whole-hand summary of the declaring side's plan, rebuilt every trick.
+#pragma once
+#include "game/arr.h"
+#include "game/types.h"
+
+struct Vars2State {
+  i16 SLWN = 0;
+  i16 CARW = 0;
+  Arr<i16, 1, 4> CIWEG{};
+  Arr<i16, 1, 4> CIMAX{};
+  Arr<i16, 1, 4> CIMIN{};
+  Arr<i16, 1, 4> CIWEGMAX{};
+  Arr<i16, 1, 4> CIWEGG{};
+  Arr<i16, 1, 4> CIWEGGMIN{};
+  bool BTMP = false;
+  bool BTOP = false;
+  bool BTMPH = false;
+  bool BTMPP = false;
+  i16 COLVWEG = 0;
+  i16 COLVMIN = 0;
+  i16 COLVMAX = 0;
+  i16 COLVWEGMAX = 0;
+  i16 COLVWEGG = 0;
+  bool TWOCOL = false;
+  Arr<bool, 1, 4> TRICKLG{};
+  Arr<i16, 1, 4> TRICK13{};
+  bool KNOWDIV = false;
+  i16 CT = 0;
+  i16 ST = 0;
+  i16 GT = 0;
+  i16 TT = 0;
+  i16 LT = 0;
+  i16 LTQ = 0;
+  i16 ENTRHQ = 0;
+  i16 ENTRPQ = 0;
+  i16 ENTRH1 = 0;
+  i16 ENTRP1 = 0;
+  i16 ENTHQ1 = 0;
+  i16 ENTPQ1 = 0;
+  i16 ENTRHTQ = 0;
+  i16 ENTRPTQ = 0;
+  i16 CTQ = 0;
+  i16 HANDSLAG = 0;
+  u8 HANDCOL = 0;
+  i16 HAPSLAG = 0;
+  u8 HAPCOL = 0;
+};
+
+extern Vars2State g_vars2;
+
+inline auto& SLWN = g_vars2.SLWN;
+inline auto& CARW = g_vars2.CARW;
+inline auto& CIWEG = g_vars2.CIWEG;
+inline auto& CIMAX = g_vars2.CIMAX;
+inline auto& CIMIN = g_vars2.CIMIN;
+inline auto& CIWEGMAX = g_vars2.CIWEGMAX;
+inline auto& CIWEGG = g_vars2.CIWEGG;
+inline auto& CIWEGGMIN = g_vars2.CIWEGGMIN;
+inline auto& BTMP = g_vars2.BTMP;
+inline auto& BTOP = g_vars2.BTOP;
+inline auto& BTMPH = g_vars2.BTMPH;
+inline auto& BTMPP = g_vars2.BTMPP;
+inline auto& COLVWEG = g_vars2.COLVWEG;
+inline auto& COLVMIN = g_vars2.COLVMIN;
+inline auto& COLVMAX = g_vars2.COLVMAX;
+inline auto& COLVWEGMAX = g_vars2.COLVWEGMAX;
+inline auto& COLVWEGG = g_vars2.COLVWEGG;
+inline auto& TWOCOL = g_vars2.TWOCOL;
+inline auto& TRICKLG = g_vars2.TRICKLG;
+inline auto& TRICK13 = g_vars2.TRICK13;
+inline auto& KNOWDIV = g_vars2.KNOWDIV;
+inline auto& CT = g_vars2.CT;
+inline auto& ST = g_vars2.ST;
+inline auto& GT = g_vars2.GT;
+inline auto& TT = g_vars2.TT;
+inline auto& LT = g_vars2.LT;
+inline auto& LTQ = g_vars2.LTQ;
+inline auto& ENTRHQ = g_vars2.ENTRHQ;
+inline auto& ENTRPQ = g_vars2.ENTRPQ;
+inline auto& ENTRH1 = g_vars2.ENTRH1;
+inline auto& ENTRP1 = g_vars2.ENTRP1;
+inline auto& ENTHQ1 = g_vars2.ENTHQ1;
+inline auto& ENTPQ1 = g_vars2.ENTPQ1;
+inline auto& ENTRHTQ = g_vars2.ENTRHTQ;
+inline auto& ENTRPTQ = g_vars2.ENTRPTQ;
+inline auto& CTQ = g_vars2.CTQ;
+inline auto& HANDSLAG = g_vars2.HANDSLAG;
+inline auto& HANDCOL = g_vars2.HANDCOL;
+inline auto& HAPSLAG = g_vars2.HAPSLAG;
+inline auto& HAPCOL = g_vars2.HAPCOL;
