@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "deal_fixture.h"
@@ -31,7 +33,7 @@ class Initplay : public ::testing::Test {
   int seat = 0, count = 0;
   for (int s = 0; s < 4; ++s)
     for (char c : order)
-      if (held[s].find(c) == std::string::npos) {
+      if (held[s].find(c) == std::string::npos && seat < 3) {  // a short North leaves cards over
         rest[seat][s] += c;
         if (++count == 13) ++seat, count = 0;
       }
