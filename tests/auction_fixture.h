@@ -26,6 +26,14 @@ inline int call_code(const std::string& c) {
   return 10 * (c[0] - '0') + int(d) + 1;
 }
 
+// Text of one call code, the reverse of call_code.
+inline std::string call_text(int code) {
+  if (code == 0) return "P";
+  if (code == 1) return "X";
+  if (code == 2) return "XX";
+  return std::string(1, char('0' + code / 10)) + (code % 10 == 5 ? std::string("NT") : std::string(1, "CDHS"[code % 10 - 1]));
+}
+
 inline void set_turn() {
   HAND = i16((BIDNUM + OHAND - 1) % 4 + 1);
   BIDHL = i16(HAND % 4 + 1);
