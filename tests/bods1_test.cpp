@@ -78,7 +78,7 @@ TEST_F(Opening, StrongBranchFromTheCards) {
       {"AKQ2.AKQ2.Q432.2", 0, false, false, 22, {}},   // 20, 4-4-4-1, 11 losers: 2D
       {"AKQ32.AKQ32.K2.2", 0, false, false, 22, {}},   // 5-5: no 2C
       {"AKQJT98.AK2.32.2", 0, false, false, 21, {}},   // a long suit, 12.3 losers
-      {"AKQJT32.AK432..", 0, false, false, 22, {}},    // second suit of five with points
+      {"AKQJT32.AK432.2.", 0, false, false, 22, {}},    // second suit of five with points
       {"AKQJT32.Q6543..A", 0, false, false, 21, {}},   // second suit with two points
       {"AKQ32.J432.AK.AQ", 0, false, false, 21, {}},   // second suit of four, one point
       {"AKQ32.KQ32.AK.AQ", 0, false, false, 22, {}},   // second suit of four, five points
@@ -96,7 +96,8 @@ TEST_F(Opening, StrongBranchFromTheCards) {
       {"KQ2.KJ2.AQ.Q5432", 0, false, false, 15, {}},   // five clubs
       {"K2.KJ2.AQ32.QJ32", 0, false, false, 15, {}},   // majors 2 + 3
       {"K2.K2.AQJ32.QJ32", 0, false, false, 12, {}},   // majors 2 + 2: no 1NT
-      {"2.2.AK432.KJ432", 0, false, false, 11, {}},    // 5-5 minors, 14.6 losers
+      {"A.A2.KQ432.KJ432", 0, false, false, 11, {}},   // 5-5 minors, 14.1 losers
+      {"32.2.AK432.KJ432", 0, false, false, 12, {}},   // 5-5 minors, 17.6 losers
       {"2.2.AQ432.KQ5432", 0, false, false, 11, {}},   // six clubs, five diamonds
       {"K32.Q32.AQ32.K32", 0, false, false, 12, {}},   // four diamonds
       {"K2.Q32.AQ32.K432", 0, false, false, 11, {}},   // four-four in the minors
@@ -129,7 +130,7 @@ TEST_F(Opening, WeakTwosFromTheCards) {
       {"32.KQJ432.432.32", 2, true, false, 0, {}},     // third seat, vulnerable
       {"32.AT5432.K32.Q2", 2, false, false, 23, {}},   // hearts worth 13.8
       {"32.A65432.K32.Q2", 2, false, false, 0, {}},    // hearts worth 13
-      {"5432.KQJ432.2.2", 0, false, false, 0, {}},     // four spades beside
+      {"5432.KQJ432.2.32", 0, false, false, 0, {}},     // four spades beside
       {"KQJ432.32.32.432", 0, false, false, 0, {}},    // 24 losers
       {"KQJ432.32.K32.32", 0, false, false, 24, {}},
   });
@@ -137,8 +138,9 @@ TEST_F(Opening, WeakTwosFromTheCards) {
 
 TEST_F(Opening, PreemptsFromTheCards) {
   run({
-      {"KQJ5432.32.32.2", 0, false, false, 34, {}},
-      {"KQJ5432.32.32.2", 0, true, false, 24, {}},     // vulnerable: two level
+      {"KQJ5432.32.32.32", 0, false, false, 24, {}},   // 21 losers: two level
+      {"KQJ5432.32.32.32", 0, true, false, 0, {}},     // vulnerable: too many losers
+      {"KQJ5432.32.32.32", 2, false, false, 34, {}},   // third seat, not vulnerable
       {"32.2.Q32.AKJ5432", 0, false, false, 41, {}},   // 10 points
       {"32.2.Q32.AKJ5432", 2, false, false, 51, {}},   // third seat, not vulnerable
       {"2.Q432.2.KQJ5432", 0, true, false, 0, {}},     // two-level clubs made 3C, withdrawn: hearts
@@ -146,9 +148,9 @@ TEST_F(Opening, PreemptsFromTheCards) {
       {"2.Q432.2.KQJ5432", 3, true, false, 31, {}},    // fourth seat keeps it
       {"2.Q432.2.KQJ5432", 2, true, false, 31, {}},
       {"2.5432.2.KQJ5432", 0, true, false, 31, {}},    // hearts without points
-      {"AKJ5432.32.32.2", 0, false, false, 44, {}},    // five spades capped at four
+      {"AKJ5432.32.32.32", 0, false, false, 44, {}},    // five spades capped at four
       {"AKQJ765432.2.2.2", 0, false, false, 54, {}},
-      {"2.2.2.AKQJ76543", 0, false, false, 51, {}},
+      {"2.2.2.AKQJ765432", 0, false, false, 51, {}},
       {"AKQJT98765432...", 0, false, false, 74, {}},
       {"QJ76543.K2.Q32.Q", 0, false, false, 14, {}},   // 10 points: a one-level pre-empt stays
       {"QJ76543.QJ.QJ2.J", 0, false, false, 0, {}},    // level 0: pass
@@ -159,7 +161,7 @@ TEST_F(Opening, PreemptsFromTheCards) {
 TEST_F(Opening, StrongBranchThresholds) {
   const char* h20 = "AKQ2.KQ32.KJ32.Q";  // 20, 4-4-4-1
   const char* h23 = "AKQ2.KQ32.AQ3.K2";  // 23, 4-4-3-2
-  const char* minors = "2.2.AQ432.KQ432";
+  const char* minors = "32.2.AQ432.KQ432";
   const char* light = "KQ32.KJ32.32.Q32";
   run({
       {h20, 0, false, false, 22, {-1, 50, 11.29}},
