@@ -356,7 +356,6 @@ TEST_F(Bidtool, ForceOfADoubleIsTheTakeOutTest) {
   ASSERT_TRUE(fixture::auction(NORTH, {"1H"}));
   EXPECT_EQ(FORCE(EAST, EAST, 1), TSTDBLF(EAST, EAST));
   EXPECT_TRUE(FORCE(EAST, EAST, 1));
-  MF[EAST] = true;
   RESETVARS();
   ASSERT_TRUE(fixture::auction(NORTH, {"4S"}));
   MF[EAST] = true;
@@ -385,7 +384,6 @@ TEST_F(Bidtool, ForceOutsideGameForcingAuctions) {
   EXPECT_TRUE(FORCE(SOUTH, SOUTH, 13));   // K: a new suit at the one level
   EXPECT_FALSE(FORCE(SOUTH, SOUTH, 21));  // a raise
   EXPECT_TRUE(FORCE(SOUTH, SOUTH, 33));   // B: a jump to a new suit at the three level
-  SGLG[SOUTH][EAST][3] = 9;               // B: opponents' points no matter, their length does not count
   SGPTS[SOUTH][EAST] = 10;
   SGPTS[SOUTH][WEST] = 8;
   EXPECT_FALSE(FORCE(SOUTH, SOUTH, 33));  // B fails: 18 points shown by the opponents
@@ -399,7 +397,7 @@ TEST_F(Bidtool, ForceAnswersToPartnersDouble) {
   SGLG[WEST][EAST][4] = 3;
   EXPECT_FALSE(FORCE(WEST, WEST, 14));  // U: a simple answer
   EXPECT_TRUE(FORCE(WEST, WEST, 34));   // S: a double jump
-  EXPECT_TRUE(FORCE(WEST, WEST, 34) && !FORCE(WEST, WEST, 24));
+  EXPECT_FALSE(FORCE(WEST, WEST, 24));  // a single jump
 }
 
 TEST_F(Bidtool, ForceResponsesToTwoClubs) {

@@ -25,9 +25,10 @@ struct ScoreCase {
   i16 manche, slam;
 };
 
-// South calls third after North's and East's passes, so the scores are recomputed.
-void score(const ScoreCase& c, const char* hand = "K32.K32.K432.K32") {
-  ASSERT_TRUE(fixture::auction(NORTH, {"P", "P"}));
+// South, holding hand, calls after the given calls (North dealing) with these values.
+void score_after(const ScoreCase& c, const char* hand, const std::vector<std::string>& calls) {
+  ASSERT_TRUE(fixture::auction(NORTH, calls));
+  ASSERT_EQ(HAND, SOUTH);
   ASSERT_TRUE(fixture::put_hand(SOUTH, hand));
   GPTS[SOUTH][NORTH] = c.P;
   SGPTS[SOUTH][NORTH] = c.S;
@@ -40,6 +41,9 @@ void score(const ScoreCase& c, const char* hand = "K32.K32.K432.K32") {
   u8 col = 0;
   DOEBOD(bid, col);
 }
+
+// South calls third after North's and East's passes, so the scores are recomputed.
+void score(const ScoreCase& c, const char* hand = "K32.K32.K432.K32") { score_after(c, hand, {"P", "P"}); }
 
 TEST_F(Doebod, GameAndSlamScores) {
   const ScoreCase cases[] = {
@@ -96,17 +100,7 @@ TEST_F(Doebod, SlamScoreOppositeANoTrumpOpening) {
   const ScoreCase c{10, 6, 12, 24, 16, 51, 0, 0, 0};  // slam 27 before the cut
   auto after_1nt = [&](const char* hand, std::vector<std::string> calls) {
     RESETVARS();
-    ASSERT_TRUE(fixture::auction(NORTH, calls));
-    ASSERT_TRUE(fixture::put_hand(SOUTH, hand));
-    GPTS[SOUTH][NORTH] = c.P;
-    SGPTS[SOUTH][NORTH] = c.S;
-    LOOS[SOUTH][5] = c.L;
-    GLS[SOUTH][NORTH] = c.G;
-    HCP[SOUTH][5] = c.H;
-    VHCP[SOUTH][5] = c.V;
-    i16 bid = 0;
-    u8 col = 0;
-    DOEBOD(bid, col);
+    score_after(c, hand, calls);
   };
   after_1nt("K32.K32.K432.K32", {"1NT", "P"});
   EXPECT_TRUE(HAPOPEN);
