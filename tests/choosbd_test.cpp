@@ -209,97 +209,46 @@ TEST_F(Choosbd, SingletonHasNoSecondCard) {
   EXPECT_EQ(got.COL, CLUBS);
 }
 
-// Later leads in four spades. West leads with dummy on its left; East with dummy
-// on its right.
-TEST_F(Choosbd, LaterLeadToPartnersRuff) {
-  ending("Q.JT.K.", "3..Q.87", "AK.8.J.", ".976.A.");
-  contract(44);
-  to_play(WEST);
-  true_pictures();
-  CDPAIR got = choose(1);
-  EXPECT_EQ(got.COL, HEARTS);
-  EXPECT_EQ(got.NUM, 5);  // low, below dummy's ten
-}
+struct LaterCase {
+  const char* name;
+  const char *north, *east, *south, *west;  // the cards still held
+  int leader;                               // the defender on lead
+  int sllos;                                // tricks the defence has taken
+  std::vector<Pic> pics;                    // the leader's picture, else the true hands
+  int col, num;
+};
 
-TEST_F(Choosbd, LaterLeadWithoutPartnersTrumpCashesTheAce) {
-  ending("Q.JT.K.", "3..Q.87", "AK.8.J.", ".976.A.");
-  contract(44);
-  to_play(WEST);
-  true_pictures();
-  set_pictures(WEST, {{EAST, 4, 0, 0, 0}});
-  CDPAIR got = choose(1);
-  EXPECT_EQ(got.COL, DIAMONDS);
-  EXPECT_EQ(got.NUM, 13);
-}
-
-TEST_F(Choosbd, DownflagCashesTheSettingTrick) {
-  ending("Q.JT.K.", "3..Q.87", "AK.8.J.", ".976.A.");
-  contract(44);
-  SLLOS = 3;  // one more trick beats four spades
-  to_play(WEST);
-  true_pictures();
-  CDPAIR got = choose(1);
-  EXPECT_EQ(got.COL, DIAMONDS);
-  EXPECT_EQ(got.NUM, 13);
-}
-
-// East on lead: dummy's heart ace steers East to diamonds; with the ace moved to
-// partner, hearts is the lead.
-TEST_F(Choosbd, LaterLeadAvoidsDummysWinner) {
-  ending("7.A2.K.", ".K3.Q5.", "AK.Q.J.", ".J.T9.8");
-  contract(44);
-  to_play(EAST);
-  true_pictures();
-  CDPAIR got = choose(1);
-  EXPECT_EQ(got.COL, DIAMONDS);
-  EXPECT_EQ(got.NUM, 4);
-}
-
-TEST_F(Choosbd, LaterLeadIntoDummyWithoutWinner) {
-  ending("7.J2.K.", ".K3.Q5.", "AK.Q.J.", ".A.T9.8");
-  contract(44);
-  to_play(EAST);
-  true_pictures();
-  CDPAIR got = choose(1);
-  EXPECT_EQ(got.COL, HEARTS);
-  EXPECT_EQ(got.NUM, 2);
-}
-
-// West holds only hearts 9-6: the first card rule says low, the doubleton rule
-// the nine, and a dummy holding above the nine sends it back to low.
-TEST_F(Choosbd, LaterLeadCardRulesOverwriteInOrder) {
-  struct Case {
-    const char* name;
-    const char* north;
-    const char* south;
-    int num;
+// Later leads in four spades by South. West leads with dummy on its left, East
+// with dummy on its right.
+TEST_F(Choosbd, LaterLeadsFromTable) {
+  const int W = WEST, E = EAST;
+  const std::vector<LaterCase> cases = {
+      {"partner void with a trump: low heart below dummy's ten", "Q.JT.K.", "3..Q.87", "AK.8.J.", ".976.A.", W, 0,
+       {}, 3, 5},
+      {"partner without trumps: the diamond ace", "Q.JT.K.", "3..Q.87", "AK.8.J.", ".976.A.", W, 0,
+       {{E, 4, 0, 0, 0}}, 2, 13},
+      {"one more trick beats it: cash the ace", "Q.JT.K.", "3..Q.87", "AK.8.J.", ".976.A.", W, 3, {}, 2, 13},
+      {"dummy's heart ace: diamonds instead", "7.A2.K.", ".K3.Q5.", "AK.Q.J.", ".J.T9.8", E, 0, {}, 2, 4},
+      {"the ace with partner: hearts through dummy", "7.J2.K.", ".K3.Q5.", "AK.Q.J.", ".A.T9.8", E, 0, {}, 3, 2},
+      {"red suits alike: the tie keeps diamonds", ".5.5.", "32...", ".A.A.", ".K.K.", W, 0, {}, 2, 12},
+      // West holds only hearts 9-6: the first card rule says low, the doubleton
+      // rule the nine, and dummy holding above the nine sends it back to low.
+      {"card rules: dummy J-T above the nine, low", ".JT..", "3.8..", ".A7..", ".96..", W, 0, {}, 3, 5},
+      {"card rules: dummy K-2 below the nine, the nine", ".K2..", "3.8..", ".AQ..", ".96..", W, 0, {}, 3, 8},
   };
-  const Case cases[] = {
-      {"dummy J-T above the nine: low", ".JT..", ".A7..", 5},
-      {"dummy K-2 below the nine: the nine", ".K2..", ".AQ..", 8},
-  };
-  for (const Case& c : cases) {
+  for (const LaterCase& c : cases) {
     SCOPED_TRACE(c.name);
     RESETVARS();
-    ending(c.north, "3.8..", c.south, ".96..");
+    ending(c.north, c.east, c.south, c.west);
     contract(44);
-    to_play(WEST);
+    SLLOS = i16(c.sllos);
+    to_play(c.leader);
     true_pictures();
+    set_pictures(c.leader, c.pics);
     CDPAIR got = choose(1);
-    EXPECT_EQ(got.COL, HEARTS);
+    EXPECT_EQ(got.COL, c.col);
     EXPECT_EQ(got.NUM, c.num);
   }
-}
-
-// Hearts and diamonds alike in every respect: the tie keeps the lower suit.
-TEST_F(Choosbd, LaterLeadTieKeepsTheLowerSuit) {
-  ending(".5.5.", "32...", ".A.A.", ".K.K.");
-  contract(44);
-  to_play(WEST);
-  true_pictures();
-  CDPAIR got = choose(1);
-  EXPECT_EQ(got.COL, DIAMONDS);
-  EXPECT_EQ(got.NUM, 12);
 }
 
 // From trick 2 on, with every trump gone, the lead is no longer the trump-contract rule.
