@@ -19,25 +19,59 @@ bool is_suit(int s) { return s >= 1 && s <= 4; }
 // The less v knows of h's strength, the readier h is to trade.
 int point_range(int v, int h) { return int(std::nearbyint(MGPTS[v][h] - SGPTS[v][h])); }
 
-TradeTable fresh_table() {
-  TradeTable t{};
-  fill_all(t, kUnscored);
-  return t;
-}
-
-// First best cell in hand-then-suit order; a move only above the refusal line.
-bool best_trade(const TradeTable& score, int& hand, int& suit) {
+// Scores every pair of another hand h (not v, not p) and another suit t (not
+// s); a cell left out keeps the start value. The first best cell in
+// hand-then-suit order wins; a move is made only above the refusal line.
+template <typename Score>
+bool choose_trade(int v, int p, int s, Score score, int& hand, int& suit) {
+  TradeTable table{};
+  fill_all(table, kUnscored);
+  for (int h = 1; h <= 4; ++h) {
+    if (h == v || h == p) continue;
+    for (int t = 1; t <= 4; ++t)
+      if (t != s) table[h][t] = score(h, t);
+  }
   int best = -1000;
   hand = 0;
   suit = 0;
   for (int h = 1; h <= 4; ++h)
     for (int t = 1; t <= 4; ++t)
-      if (score[h][t] > best) {
-        best = score[h][t];
+      if (table[h][t] > best) {
+        best = table[h][t];
         hand = h;
         suit = t;
       }
   return best > kUnscored;
+}
+
+// The viewer's own row: the suit other than s that scores most above -10,
+// the lowest suit on ties; 0 when none does.
+template <typename Measure>
+int own_row_suit(int s, Measure measure) {
+  int k = 0;
+  int best = -10;
+  for (int t = 1; t <= 4; ++t)
+    if (t != s && measure(t) > best) {
+      best = measure(t);
+      k = t;
+    }
+  return k;
+}
+
+// p takes a card of `gain` from h and gives h one of `lose`; a bound that the
+// new guess would leave is widened.
+void exchange(int v, int p, int gain, int lose, int h) {
+  auto& G = GLG[v];
+  auto& S = SGLG[v];
+  auto& M = MGLG[v];
+  G[p][gain] += 1;
+  G[p][lose] -= 1;
+  G[h][lose] += 1;
+  G[h][gain] -= 1;
+  S[p][lose] = MINI(S[p][lose], G[p][lose]);
+  S[h][gain] = MINI(S[h][gain], G[h][gain]);
+  M[p][gain] = MAXI(M[p][gain], G[p][gain]);
+  M[h][lose] = MAXI(M[h][lose], G[h][lose]);
 }
 
 int sum_other_suits(const Arr<i16, 1, 4>& row, int s) {
@@ -63,43 +97,26 @@ void ADDLENG(i16 v, i16 p, i16 s) {
   auto& S = SGLG[v];
   auto& M = MGLG[v];
   if (p == v) {
-    int k = 0;
-    int slack = -10;
-    for (int t = 1; t <= 4; ++t)
-      if (t != s && G[v][t] - S[v][t] > slack) {
-        slack = G[v][t] - S[v][t];
-        k = t;
-      }
-    // No suit above the threshold: nothing to give.
+    // No suit above the threshold (k = 0): nothing to give.
+    int k = own_row_suit(s, [&](int t) { return G[v][t] - S[v][t]; });
     if (k != 0 && G[v][k] > 0) {
       G[v][s] += 1;
       G[v][k] -= 1;
     }
     return;
   }
-  TradeTable score = fresh_table();
-  for (int h = 1; h <= 4; ++h) {
-    if (h == v || h == p || G[h][s] <= 0) continue;
-    for (int t = 1; t <= 4; ++t) {
-      if (t == s || G[p][t] <= 0) continue;
-      int x = point_range(v, h) + 5 * (G[h][s] - S[h][s]) + 5 * (G[p][t] - S[p][t]) + 3 * (M[h][t] - S[h][t]);
-      if (G[h][s] <= S[h][s]) x -= 15;
-      if (G[p][t] <= S[p][t]) x -= 15;
-      if (G[h][t] >= M[h][t]) x -= 15;
-      score[h][t] = x;
-    }
-  }
+  auto score = [&](int h, int t) {
+    if (G[h][s] <= 0 || G[p][t] <= 0) return kUnscored;
+    int x = point_range(v, h) + 5 * (G[h][s] - S[h][s]) + 5 * (G[p][t] - S[p][t]) + 3 * (M[h][t] - S[h][t]);
+    if (G[h][s] <= S[h][s]) x -= 15;
+    if (G[p][t] <= S[p][t]) x -= 15;
+    if (G[h][t] >= M[h][t]) x -= 15;
+    return x;
+  };
   int h = 0;
   int t = 0;
-  if (!best_trade(score, h, t)) return;
-  G[p][s] += 1;
-  G[p][t] -= 1;
-  G[h][t] += 1;
-  G[h][s] -= 1;
-  S[p][t] = MINI(S[p][t], G[p][t]);
-  S[h][s] = MINI(S[h][s], G[h][s]);
-  M[p][s] = MAXI(M[p][s], G[p][s]);
-  M[h][t] = MAXI(M[h][t], G[h][t]);
+  if (!choose_trade(v, p, s, score, h, t)) return;
+  exchange(v, p, s, t, h);
 }
 
 void SUBLENG(i16 v, i16 p, i16 s) {
@@ -109,43 +126,26 @@ void SUBLENG(i16 v, i16 p, i16 s) {
   auto& M = MGLG[v];
   if (G[p][s] <= 0) return;
   if (p == v) {
-    int k = 0;
-    int room = -10;
-    for (int t = 1; t <= 4; ++t)
-      if (t != s && M[v][t] - G[v][t] > room) {
-        room = M[v][t] - G[v][t];
-        k = t;
-      }
+    int k = own_row_suit(s, [&](int t) { return M[v][t] - G[v][t]; });
     if (k != 0) {
       G[v][s] -= 1;
       G[v][k] += 1;
     }
     return;
   }
-  TradeTable score = fresh_table();
-  for (int h = 1; h <= 4; ++h) {
+  auto score = [&](int h, int t) {
     // DUM is left out whatever it holds, also during the auction.
-    if (h == v || h == p || h == DUM) continue;
-    for (int t = 1; t <= 4; ++t) {
-      if (t == s || G[h][t] <= 0) continue;
-      int x = point_range(v, h) + 3 * (M[h][s] - G[h][s]) + 3 * (M[p][t] - G[p][t]) + 5 * (G[h][t] - S[h][t]);
-      if (M[h][s] <= G[h][s]) x -= 15;
-      if (M[p][t] <= G[p][t]) x -= 15;
-      if (G[h][t] <= S[h][t]) x -= 15;
-      score[h][t] = x;
-    }
-  }
+    if (h == DUM || G[h][t] <= 0) return kUnscored;
+    int x = point_range(v, h) + 3 * (M[h][s] - G[h][s]) + 3 * (M[p][t] - G[p][t]) + 5 * (G[h][t] - S[h][t]);
+    if (M[h][s] <= G[h][s]) x -= 15;
+    if (M[p][t] <= G[p][t]) x -= 15;
+    if (G[h][t] <= S[h][t]) x -= 15;
+    return x;
+  };
   int h = 0;
   int t = 0;
-  if (!best_trade(score, h, t)) return;
-  G[p][s] -= 1;
-  G[p][t] += 1;
-  G[h][t] -= 1;
-  G[h][s] += 1;
-  M[p][t] = MAXI(M[p][t], G[p][t]);
-  M[h][s] = MAXI(M[h][s], G[h][s]);
-  S[p][s] = MINI(S[p][s], G[p][s]);
-  S[h][t] = MINI(S[h][t], G[h][t]);
+  if (!choose_trade(v, p, s, score, h, t)) return;
+  exchange(v, p, t, s, h);
 }
 
 void SUBCARD(i16 v, i16 p, i16 s) {
@@ -160,19 +160,15 @@ void SUBCARD(i16 v, i16 p, i16 s) {
   if (p == v) return;
   // The guess was 0: p had one more of s and one fewer of some t, and another
   // hand the other way round.
-  TradeTable score = fresh_table();
-  for (int h = 1; h <= 4; ++h) {
-    if (h == v || h == p || G[h][s] <= 0) continue;
-    for (int t = 1; t <= 4; ++t) {
-      if (t == s || G[p][t] <= 0) continue;
-      int x = point_range(v, h) + 5 * (G[h][s] - S[h][s]) + 3 * (M[h][t] - G[h][t]) + 5 * (G[p][t] - S[p][t]);
-      if (G[h][t] >= M[h][t]) x -= 25;
-      score[h][t] = x;
-    }
-  }
+  auto score = [&](int h, int t) {
+    if (G[h][s] <= 0 || G[p][t] <= 0) return kUnscored;
+    int x = point_range(v, h) + 5 * (G[h][s] - S[h][s]) + 3 * (M[h][t] - G[h][t]) + 5 * (G[p][t] - S[p][t]);
+    if (G[h][t] >= M[h][t]) x -= 25;
+    return x;
+  };
   int h = 0;
   int t = 0;
-  if (!best_trade(score, h, t)) return;
+  if (!choose_trade(v, p, s, score, h, t)) return;
   G[p][t] -= 1;
   G[h][s] -= 1;
   G[h][t] += 1;
