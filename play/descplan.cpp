@@ -13,7 +13,7 @@ int most(int x, int c) { return MGLG[LEADER][x][c]; }
 bool trump_contract() { return COLV >= 1 && COLV <= 4; }
 bool side_suit(int c) { return c != COLV; }
 
-// Lowest and highest card of a suit; a hand without the suit has neither.
+// low_hand's lowest card lies below top_hand's highest; both must hold the suit.
 bool lower_than_top(int low_hand, int top_hand, int c) {
   return LG[low_hand][c] > 0 && LG[top_hand][c] > 0 && CD[low_hand][c][LG[low_hand][c]] < CD[top_hand][c][1];
 }
