@@ -150,6 +150,11 @@ void plat_mouse_setbox(int x1, int y1, int x2, int y2) {
   in.bx2 = std::max(x1, x2);
   in.by1 = std::min(y1, y2);
   in.by2 = std::max(y1, y2);
+  // A box from (1, 1) over the whole frame is how the screens let the pointer go.
+  if (in.bx1 <= 1 && in.by1 <= 1 && in.bx2 >= plat_core::frame_w - 1 && in.by2 >= plat_core::frame_h - 1) {
+    in.bx1 = in.by1 = 0;
+    in.bx2 = in.by2 = 1 << 20;
+  }
   plat_core::clamped_pos(in, in.x, in.y);
   in.warp_pending = plat_core::sdl_mode.load();
   in.box_changed = true;
