@@ -80,7 +80,7 @@ int plat_readkey() {
       }
       const std::int64_t next = plat_core::virtual_next();
       if (next < 0) {
-        std::fprintf(stderr, "headless: a key is read but none is scripted\n");
+        std::fprintf(stderr, "headless: a key is read but none is scripted (no window, no script)\n");
         std::abort();
       }
       plat_core::virtual_advance(std::max<std::int64_t>(next - plat_core::virtual_now(), 0));
