@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -161,6 +162,9 @@ void text_abs(Canvas& c, const Clip& k, i64 x, i64 y, const std::string& s) {
   }
 }
 
+// The current position saturates rather than overflowing.
+int sat(i64 v) { return int(std::clamp<i64>(v, INT_MIN, INT_MAX)); }
+
 i64 ax_of(const Canvas& c, int x) { return i64(c.vx1) + x; }
 i64 ay_of(const Canvas& c, int y) { return i64(c.vy1) + y; }
 
@@ -273,8 +277,8 @@ void plat_moveto(int x, int y) {
 }
 void plat_moverel(int dx, int dy) {
   Lock l;
-  l.c.cx += dx;
-  l.c.cy += dy;
+  l.c.cx = sat(i64(l.c.cx) + dx);
+  l.c.cy = sat(i64(l.c.cy) + dy);
 }
 int plat_getx() {
   Lock l;
@@ -297,7 +301,7 @@ void plat_lineto(int x, int y) {
 }
 void plat_linerel(int dx, int dy) {
   Lock l;
-  const int x = l.c.cx + dx, y = l.c.cy + dy;
+  const int x = sat(i64(l.c.cx) + dx), y = sat(i64(l.c.cy) + dy);
   line_abs(l.c, clip_of(l.c), ax_of(l.c, l.c.cx), ay_of(l.c, l.c.cy), ax_of(l.c, x), ay_of(l.c, y));
   l.c.cx = x;
   l.c.cy = y;
@@ -360,16 +364,17 @@ void plat_floodfill(int x, int y, int border) {
 // The pixels of a midpoint circle whose angle (degrees counter-clockwise from
 // 3 o'clock, as seen on the screen) lies between start and end.
 void plat_arc(int x, int y, int start, int end, int r) {
-  if (r < 0) return;
+  if (r < 0 || r > 32767) return;  // beyond 16-bit radii nothing could show
   Lock l;
   const Clip k = clip_of(l.c);
   const i64 cx = ax_of(l.c, x), cy = ay_of(l.c, y);
+  if (cx + r < k.x1 || cx - r > k.x2 || cy + r < k.y1 || cy - r > k.y2) return;
   double a0 = std::fmod(double(start), 360.0);
   if (a0 < 0) a0 += 360;
   double a1 = std::fmod(double(end), 360.0);
   if (a1 < 0) a1 += 360;
   if (a1 <= a0) a1 += 360;
-  const bool full = end - start >= 360 || end - start <= -360;
+  const bool full = i64(end) - start >= 360 || i64(end) - start <= -360;
   auto plot = [&](int dx, int dy) {
     double a = std::atan2(double(-dy), double(dx)) * 180.0 / M_PI;
     if (a < 0) a += 360;
@@ -404,7 +409,7 @@ void plat_outtextxy(int x, int y, const std::string& s) {
 void plat_outtext(const std::string& s) {
   Lock l;
   text_abs(l.c, clip_of(l.c), ax_of(l.c, l.c.cx), ay_of(l.c, l.c.cy), s);
-  l.c.cx += 8 * int(s.size());
+  l.c.cx = sat(i64(l.c.cx) + 8 * i64(s.size()));
 }
 int plat_textwidth(const std::string& s) { return 8 * int(s.size()); }
 int plat_textheight(const std::string&) { return 8; }
