@@ -14,6 +14,7 @@ void plat_printer_formfeed();                      // character 12 in the job
 int plat_printer_end();
 
 // Starts argv[0] (found on the PATH, no shell) with input on its standard
-// input, waits for it and gives its exit status; its output goes to *out when asked.
+// input, waits for it and gives its exit status; when asked, its output goes
+// to *out and its error messages are dropped.
 int plat_spawn(const std::vector<std::string>& argv, const std::string& input, std::string* out = nullptr,
                bool c_locale = false);

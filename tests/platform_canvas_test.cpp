@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "platform_e2e/demo_scene.h"
 
 namespace {
 
@@ -33,19 +34,7 @@ class Canvas : public ::testing::Test {
     plat_cleardevice();
     plat_setbkcolor(0);
   }
-  // A card outline: an octagon with corners cut by 2 pixels, drawn by relative lines.
-  static void octagon(int x, int y, int h) {
-    plat_setcolor(0);
-    plat_moveto(x, y + 2);
-    plat_linerel(2, -2);
-    plat_linerel(15, 0);
-    plat_linerel(2, 2);
-    plat_linerel(0, h - 4);
-    plat_linerel(-2, 2);
-    plat_linerel(-15, 0);
-    plat_linerel(-2, -2);
-    plat_linerel(0, -(h - 4));
-  }
+  static void octagon(int x, int y, int h) { demo::octagon(x, y, h); }
 };
 
 TEST_F(Canvas, OpensWithTheLayoutSize) {

@@ -49,10 +49,14 @@ struct Proc {
   Proc() = default;
   Proc(const Proc&) = delete;
   Proc& operator=(const Proc&) = delete;
+  // Asked to end first, so an X server removes its lock file; killed if it will not.
   ~Proc() {
     if (pid > 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
+      ::kill(pid, SIGTERM);
+      if (wait_exit(3000) < 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+      }
     }
     if (out >= 0) ::close(out);
   }

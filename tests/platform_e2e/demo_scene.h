@@ -20,10 +20,8 @@ inline void box3d(int x1, int y1, int x2, int y2, int col) {
   plat_line(x2 - 1, y2 - 2, x2 - 1, y1 + 2);
 }
 
-inline void card(int x, int y, char value, int suit, bool back) {
-  const int h = 21;
-  plat_setfillstyle(PLAT_SOLID_FILL, back ? 3 : 15);
-  plat_bar(x + 1, y + 1, x + 18, y + h - 1);
+// A card's outline: an octagon with its corners cut by 2 pixels.
+inline void octagon(int x, int y, int h) {
   plat_setcolor(0);
   plat_moveto(x, y + 2);
   plat_linerel(2, -2);
@@ -34,6 +32,13 @@ inline void card(int x, int y, char value, int suit, bool back) {
   plat_linerel(-15, 0);
   plat_linerel(-2, -2);
   plat_linerel(0, -(h - 4));
+}
+
+inline void card(int x, int y, char value, int suit, bool back) {
+  const int h = 21;
+  plat_setfillstyle(PLAT_SOLID_FILL, back ? 3 : 15);
+  plat_bar(x + 1, y + 1, x + 18, y + h - 1);
+  octagon(x, y, h);
   if (back) {
     plat_setfillstyle(PLAT_XHATCH_FILL, 14);
     plat_bar(x + 4, y + 4, x + 15, y + h - 3);
