@@ -219,7 +219,7 @@ TEST_F(EndToEnd, TheWindowShowsTheHeadlessFrameAndTakesKeysAndClicks) {
   id = id.substr(0, id.find('\n'));
   ASSERT_EQ(run({"xdotool", "windowmove", id, "0", "0"}, env), 0);
 
-  const std::string png = kBin + "/platform_e2e_shot.ppm";
+  const std::string png = kBin + "/platform_e2e_shot_" + std::to_string(::getpid()) + ".ppm";
   // The window's picture, waited for until it matches (the window shows what it draws a moment later).
   auto shows = [&](const std::vector<std::uint32_t>& frame, int scale, int w, int h) {
     long bad = -1;
