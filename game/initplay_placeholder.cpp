@@ -1,4 +1,0 @@
-#include "game/initplay.h"
-
-// PLACEHOLDER: the deal evaluation lands from its own branch; until then nothing is evaluated.
-void INITPLAY() {}
