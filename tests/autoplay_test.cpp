@@ -6,6 +6,7 @@
 
 #include "bench/autoplay_lib.h"
 #include "game/vars.h"
+#include "inference/modelcheck.h"
 #include "platform/random.h"
 
 namespace {
@@ -195,14 +196,24 @@ TEST_F(Autoplay, AShuffledDealReadsBack) {
   }
 }
 
-// Shuffled deals through the tool's own path: every call legal, every auction ends.
+// Shuffled deals through the tool's own path: every call legal, every auction ends, and
+// the pictures keep their totals after every call.
 TEST_F(Autoplay, EveryAuctionIsSound) {
   plat_seed(2024);
   const int n = 3000;
   long calls = 0;
+  std::string broken;
+  auto check = [&] {
+    ++calls;
+    if (!broken.empty()) return;
+    const auto bad = check_model(MC_AUCTION);
+    if (!bad.empty()) broken = "after call " + std::to_string(BIDNUM) + ": " + describe_violations(bad);
+  };
   for (int k = 0; k < n; ++k) {
-    const json o = autoplay::run_shuffled([&calls] { ++calls; });
+    const json o = autoplay::run_shuffled(check);
     ASSERT_TRUE(auction_is_sound(o)) << o.dump();
+    ASSERT_EQ(o["auction"], o["proposals"]) << "the driver had to mend an engine call";
+    ASSERT_TRUE(broken.empty()) << o.dump() << "\n" << broken;
   }
   EXPECT_GE(calls, 5L * n);  // every call and once after the last
 }
