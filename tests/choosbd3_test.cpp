@@ -85,37 +85,20 @@ TEST_F(Choosbd3, VoidDummyHasNoTopCard) {
   EXPECT_EQ(got.NUM, 5);
 }
 
-struct LeadCase {
-  const char* name;
-  const char *north, *east, *south, *west;
-  int sllos;
-  std::vector<Pic> pics;  // West's picture, else the true hands
-  int col, num;
-};
+using fixture::LaterCase;
 
 // West's later leads at three no trump by South; dummy North on West's left.
 TEST_F(Choosbd3, NoTrumpLeadsFromTable) {
-  const int E = EAST;
-  const std::vector<LeadCase> cases = {
-      {"partner's longer suit, top of equals", "K3.A2..", "54.KQ..", "QJ.J3..", "A2.76..", 0, {{E, 3, -1, 3, 3}},
-       3, 6},
-      {"one more trick beats it: cash the ace", "K3.A2..", "54.KQ..", "QJ.J3..", "A2.76..", 4, {{E, 3, -1, 3, 3}},
-       4, 13},
-      {"top of equals below dummy's cards: the lowest", "QJT.A..", ".J.AKQ.", "AK.KQ..", "9876...", 0, {}, 4, 5},
+  const int W = WEST, E = EAST;
+  const std::vector<LaterCase> cases = {
+      {"partner's longer suit, top of equals", "K3.A2..", "54.KQ..", "QJ.J3..", "A2.76..", W, 0,
+       {{E, 3, -1, 3, 3}}, 3, 6},
+      {"one more trick beats it: cash the ace", "K3.A2..", "54.KQ..", "QJ.J3..", "A2.76..", W, 4,
+       {{E, 3, -1, 3, 3}}, 4, 13},
+      {"top of equals below dummy's cards: the lowest", "QJT.A..", ".J.AKQ.", "AK.KQ..", "9876...", W, 0, {}, 4,
+       5},
   };
-  for (const LeadCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    RESETVARS();
-    ending(c.north, c.east, c.south, c.west);
-    contract(35);
-    SLLOS = i16(c.sllos);
-    to_play(WEST);
-    true_pictures();
-    set_pictures(WEST, c.pics);
-    CDPAIR got = choose(1);
-    EXPECT_EQ(got.COL, c.col);
-    EXPECT_EQ(got.NUM, c.num);
-  }
+  for (const LaterCase& c : cases) expect_later_lead(c, 35);
 }
 
 // West's two kings score alike: diamonds comes first, hearts takes the tie two
