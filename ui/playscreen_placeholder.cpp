@@ -1,0 +1,4 @@
+#include "ui/playscreen.h"
+
+// PLACEHOLDER: draws nothing.
+void DISMAKE() {}
