@@ -460,11 +460,15 @@ bool trump_refused(const PRIORWORK& w) {
 void random_suit(const PRIORWORK& w, i16& suit, i16& kind) {
   const int h = w.h, hp = w.hp;
   if (suit != 0) return;
-  // Only draw when some suit can be taken, so the loop ends on any cards.
-  bool any = false;
+  // The trump suit is refused only while another suit can be taken, so the
+  // loop ends whatever the figures say.
+  bool held = false, other = false;
   for (int r = 1; r <= 4; ++r)
-    if (holds(h, r) && !(r == COLV && trump_refused(w))) any = true;
-  if (!any) return;
+    if (holds(h, r)) {
+      held = true;
+      if (!(r == COLV && trump_refused(w))) other = true;
+    }
+  if (!held) return;
   while (suit == 0) {
     const int r = plat_random(327) % 4 + 1;
     if (!holds(h, r)) continue;
@@ -479,7 +483,7 @@ void random_suit(const PRIORWORK& w, i16& suit, i16& kind) {
       kind = KIND_CASH;
     else
       kind = KIND_TOWARDS;
-    if (r == COLV && trump_refused(w)) suit = 0;
+    if (r == COLV && other && trump_refused(w)) suit = 0;
   }
 }
 

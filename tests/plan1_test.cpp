@@ -1,0 +1,252 @@
+#include "play/plan1.h"
+
+#include <gtest/gtest.h>
+
+#include "game/vars.h"
+#include "game/vars2.h"
+#include "platform/random.h"
+#include "play/toolld.h"
+#include "tests/deal_fixture.h"
+
+namespace {
+
+// South declares in spades, North is dummy.
+//   North  S KQJ2  H 5432   D AKQ     C 32
+//   South  S A9876 H A      D -       C AKQJT98
+class Plan1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RESETVARS();
+    plat_seed(1);
+    ASSERT_TRUE(fixture::deal("KQJ2.5432.AKQ.32", "T5.KQJT9.JT98.76", "A9876.A..AKQJT98", "43.876.765432.54"));
+    LEADER = SOUTH;
+    DUM = NORTH;
+    COLV = SPADES;
+    CARW = 13;
+    lead_from(SOUTH);
+  }
+  void lead_from(i16 h) {
+    HAND = h;
+    HAP = i16(partner(h));
+    BIDHL = i16(lho(h));
+    BIDHR = i16(rho(h));
+  }
+  void ranks() {
+    MAKERANKS(LEADER);
+    MAKERANKS(DUM);
+    CORRANKS(LEADER);
+    CORRANKS(DUM);
+  }
+  PRIORWORK work() const {
+    PRIORWORK w;
+    w.h = HAND;
+    w.hp = HAP;
+    w.lopp = BIDHL;
+    w.ropp = BIDHR;
+    return w;
+  }
+};
+
+// Trumps drawn while the opponents hold them: from the top when h holds the
+// top tricks, towards partner when partner does.
+TEST_F(Plan1Test, DrawsTrumpsFromTheHandWithTheTopTricks) {
+  struct Row {
+    i16 top_hand;
+    i16 kind;
+  };
+  for (Row r : {Row{SOUTH, KIND_CASH}, Row{NORTH, KIND_TOWARDS}}) {
+    SetUp();
+    BTMP = BTMPH = BTMPP = BTOP = true;
+    COLVMAX = 5;
+    COLVMIN = 4;
+    COLVWEG = COLVWEGMAX = COLVWEGG = 2;
+    TRICK[SPADES][1] = 2;
+    TYPH[SPADES][1] = r.top_hand;
+    MAKEPRIOR(SOUTH, NORTH);
+    EXPECT_EQ(PRIOR[1], SPADES) << r.top_hand;
+    EXPECT_EQ(PRIOR[2], r.kind) << r.top_hand;
+  }
+}
+
+// A trump finesse given up leaves no suit chosen; the second thoughts on a
+// finesse must then not look at suit 0, and a later rule picks the suit.
+TEST_F(Plan1Test, GivenUpTrumpFinesseLeavesTheChoiceToLaterRules) {
+  BTMPH = BTMPP = BTOP = true;
+  COLVMAX = 5;
+  COLVMIN = 4;
+  COLVWEGG = 2;
+  COLVWEGMAX = 3;
+  TRICK[SPADES][2] = 2;
+  TYPT[SPADES][2] = 6;
+  TYPH[SPADES][2] = SOUTH;
+  MGLG[LEADER][WEST][SPADES] = 1;  // too short for a finesse that runs
+  MGLG[LEADER][EAST][SPADES] = 3;
+  MAKEPRIOR(SOUTH, NORTH);
+  // Step 20: the side suit South is longer in, developed.
+  EXPECT_EQ(PRIOR[1], CLUBS);
+  EXPECT_EQ(PRIOR[2], KIND_DEVELOP);
+}
+
+// The ruffing suit of the trump step, vetoed when a long side suit of h would
+// be blocked by its lowest card. With h void in that suit there is no lowest
+// card and the veto does not hold.
+TEST_F(Plan1Test, RuffingSuitVetoNeedsTheLowestCard) {
+  struct Row {
+    i16 long_suit;  // side suit with long cards and more top tricks than h's length
+    i16 suit;
+    i16 kind;
+  };
+  for (Row r : {Row{DIAMONDS, HEARTS, KIND_CASH}, Row{CLUBS, 0, 0}}) {
+    SetUp();
+    ranks();
+    BTMP = BTMPH = BTMPP = true;
+    COLVMAX = 5;
+    COLVMIN = 4;
+    TT = 4;
+    SLWN = 10;
+    ENTRHQ = 1;
+    TRICK[HEARTS][1] = 1;
+    TRICK[HEARTS][4] = 2;
+    TYPH[HEARTS][1] = SOUTH;
+    CIMIN[HEARTS] = 1;
+    TRICK[r.long_suit][1] = 8;
+    TRICK[r.long_suit][3] = 1;
+    PRIORWORK w = work();
+    w.SURE = 8;
+    w.SURE2 = 5;
+    i16 suit = 0, kind = 0;
+    MAKEPRIOR_TROEFTREK(w, suit, kind);
+    EXPECT_EQ(suit, r.suit) << r.long_suit;
+    EXPECT_EQ(kind, r.kind) << r.long_suit;
+  }
+}
+
+// The honour suit: partner's long clubs towards partner, unless h keeps its
+// trump (flag X) and can cash diamonds in which partner is void.
+TEST_F(Plan1Test, HonourSuitPrefersTheSuitPartnerIsVoidInWhenKeepingTrumps) {
+  struct Row {
+    bool x;
+    i16 suit;
+    i16 kind;
+  };
+  for (Row r : {Row{false, CLUBS, KIND_TOWARDS}, Row{true, DIAMONDS, KIND_CASH}}) {
+    SetUp();
+    lead_from(NORTH);
+    BTMP = BTMPH = BTMPP = true;
+    COLVMAX = 5;
+    COLVMIN = 4;
+    CT = 11;
+    TRICK[CLUBS][1] = 7;
+    TYPH[CLUBS][1] = SOUTH;
+    TRICK[DIAMONDS][1] = 3;
+    TYPH[DIAMONDS][1] = NORTH;
+    TRICK[HEARTS][1] = 1;
+    TYPH[HEARTS][1] = SOUTH;
+    CIWEG[CLUBS] = 4;
+    PRIORWORK w = work();
+    w.X = r.x;
+    i16 suit = 0, kind = 0;
+    MAKEPRIOR_HONNEUR(w, suit, kind);
+    EXPECT_EQ(suit, r.suit) << r.x;
+    EXPECT_EQ(kind, r.kind) << r.x;
+  }
+}
+
+// The best finesse of h: the kind follows the technique; a finesse that runs
+// an honour needs a second-hand holding of two or more.
+TEST_F(Plan1Test, BestFinesseKindFollowsTheTechnique) {
+  struct Row {
+    i16 technique;
+    i16 kind;
+  };
+  for (Row r : {Row{1, KIND_FINESSE}, Row{3, KIND_FINESSE}, Row{2, KIND_DOUBLE}, Row{6, KIND_RUN}}) {
+    SetUp();
+    ST = 1;
+    SLAIM = 10;
+    TRICK[CLUBS][2] = 1;
+    TYPT[CLUBS][2] = r.technique;
+    TYPH[CLUBS][2] = SOUTH;
+    SNITV[CLUBS] = 50;
+    MGLG[LEADER][WEST][CLUBS] = 2;
+    MAKEPRIOR(SOUTH, NORTH);
+    EXPECT_EQ(PRIOR[1], CLUBS) << r.technique;
+    EXPECT_EQ(PRIOR[2], r.kind) << r.technique;
+  }
+}
+
+// With the contract safe the plan drops what it no longer needs: side-suit
+// finesses, long cards of a poor chance and top tricks behind a higher card.
+// The summary is not recounted.
+TEST_F(Plan1Test, SafeContractPrunesThePlanButNotTheSummary) {
+  BTMP = BTMPH = BTMPP = true;
+  CTQ = 10;
+  COLVMAX = 5;
+  COLVMIN = 4;
+  ST = 1;
+  TRICK[HEARTS][2] = 1;
+  TYPT[HEARTS][2] = 1;
+  TRICK[DIAMONDS][1] = 2;
+  TYPT[DIAMONDS][1] = 1;
+  TRICK[CLUBS][3] = 1;
+  TYPT[CLUBS][3] = 66;
+  TRICK[SPADES][2] = 1;
+  MAKEPRIOR(SOUTH, NORTH);
+  EXPECT_EQ(TRICK[HEARTS][2], 0);
+  EXPECT_EQ(TRICK[DIAMONDS][1], 0);
+  EXPECT_EQ(TRICK[CLUBS][3], 0);
+  EXPECT_EQ(TRICK[SPADES][2], 1);  // the trump suit is not pruned
+  EXPECT_EQ(ST, 1);
+}
+
+// The finesse is not worth taking when one more loser in the suit would be
+// too many; it is in the trump suit and after a finesse that worked.
+TEST_F(Plan1Test, SnitzinRefusesAFinesseWithLosersToCome) {
+  struct Row {
+    i16 suit;
+    i16 snitv;
+    bool worth;
+  };
+  for (Row r : {Row{HEARTS, 50, false}, Row{HEARTS, 80, true}, Row{SPADES, 50, true}}) {
+    SetUp();
+    TRICK[r.suit][1] = 1;
+    TRICK[r.suit][5] = 1;
+    SNITV[r.suit] = r.snitv;
+    PRIORWORK w = work();
+    w.SURE = 11;
+    EXPECT_EQ(MAKEPRIOR_SNITZIN(w, r.suit), r.worth) << r.suit << " " << r.snitv;
+  }
+}
+
+// Nothing chosen: a random suit that h holds, the same for the same seed;
+// the trump suit is refused while trumps can still be ruffed with a single
+// trump in one hand.
+TEST_F(Plan1Test, RandomFallbackTakesAHeldSuitAndRefusesTrumps) {
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    SetUp();
+    TT = 1;
+    COLVMIN = 1;
+    plat_seed(seed);
+    MAKEPRIOR(SOUTH, NORTH);
+    const i16 suit = PRIOR[1];
+    ASSERT_TRUE(suit == CLUBS || suit == HEARTS) << seed;
+    EXPECT_EQ(PRIOR[2], KIND_DEVELOP) << seed;
+    SetUp();
+    TT = 1;
+    COLVMIN = 1;
+    plat_seed(seed);
+    MAKEPRIOR(SOUTH, NORTH);
+    EXPECT_EQ(PRIOR[1], suit) << seed;
+  }
+}
+
+// A hand of trumps only: the trump suit is taken even when the figures would
+// refuse it, so the random choice always ends.
+TEST_F(Plan1Test, RandomFallbackEndsWithOnlyTrumpsHeld) {
+  ASSERT_TRUE(fixture::deal(".AKQJT98765432..", "..AKQJT98765432.", "AKQJT98765432...", "...AKQJT98765432"));
+  TT = 1;
+  COLVMIN = 1;
+  MAKEPRIOR(SOUTH, NORTH);
+  EXPECT_EQ(PRIOR[1], SPADES);
+}
+
+}  // namespace
