@@ -37,6 +37,12 @@ class Plan1Test : public ::testing::Test {
     CORRANKS(LEADER);
     CORRANKS(DUM);
   }
+  // Both hands hold trumps: South five, North four.
+  void pair_trumps() {
+    BTMPH = BTMPP = true;
+    COLVMAX = 5;
+    COLVMIN = 4;
+  }
   PRIORWORK work() const {
     PRIORWORK w;
     w.h = HAND;
@@ -56,9 +62,8 @@ TEST_F(Plan1Test, DrawsTrumpsFromTheHandWithTheTopTricks) {
   };
   for (Row r : {Row{SOUTH, KIND_CASH}, Row{NORTH, KIND_TOWARDS}}) {
     SetUp();
-    BTMP = BTMPH = BTMPP = BTOP = true;
-    COLVMAX = 5;
-    COLVMIN = 4;
+    pair_trumps();
+    BTMP = BTOP = true;
     COLVWEG = COLVWEGMAX = COLVWEGG = 2;
     TRICK[SPADES][1] = 2;
     TYPH[SPADES][1] = r.top_hand;
@@ -71,9 +76,8 @@ TEST_F(Plan1Test, DrawsTrumpsFromTheHandWithTheTopTricks) {
 // A trump finesse given up leaves no suit chosen; the second thoughts on a
 // finesse must then not look at suit 0, and a later rule picks the suit.
 TEST_F(Plan1Test, GivenUpTrumpFinesseLeavesTheChoiceToLaterRules) {
-  BTMPH = BTMPP = BTOP = true;
-  COLVMAX = 5;
-  COLVMIN = 4;
+  pair_trumps();
+  BTOP = true;
   COLVWEGG = 2;
   COLVWEGMAX = 3;
   TRICK[SPADES][2] = 2;
@@ -99,9 +103,8 @@ TEST_F(Plan1Test, RuffingSuitVetoNeedsTheLowestCard) {
   for (Row r : {Row{DIAMONDS, HEARTS, KIND_CASH}, Row{CLUBS, 0, 0}}) {
     SetUp();
     ranks();
-    BTMP = BTMPH = BTMPP = true;
-    COLVMAX = 5;
-    COLVMIN = 4;
+    pair_trumps();
+    BTMP = true;
     TT = 4;
     SLWN = 10;
     ENTRHQ = 1;
@@ -132,9 +135,8 @@ TEST_F(Plan1Test, HonourSuitPrefersTheSuitPartnerIsVoidInWhenKeepingTrumps) {
   for (Row r : {Row{false, CLUBS, KIND_TOWARDS}, Row{true, DIAMONDS, KIND_CASH}}) {
     SetUp();
     lead_from(NORTH);
-    BTMP = BTMPH = BTMPP = true;
-    COLVMAX = 5;
-    COLVMIN = 4;
+    pair_trumps();
+    BTMP = true;
     CT = 11;
     TRICK[CLUBS][1] = 7;
     TYPH[CLUBS][1] = SOUTH;
@@ -178,10 +180,9 @@ TEST_F(Plan1Test, BestFinesseKindFollowsTheTechnique) {
 // finesses, long cards of a poor chance and top tricks behind a higher card.
 // The summary is not recounted.
 TEST_F(Plan1Test, SafeContractPrunesThePlanButNotTheSummary) {
-  BTMP = BTMPH = BTMPP = true;
+  pair_trumps();
+  BTMP = true;
   CTQ = 10;
-  COLVMAX = 5;
-  COLVMIN = 4;
   ST = 1;
   TRICK[HEARTS][2] = 1;
   TYPT[HEARTS][2] = 1;
