@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "game/vars.h"
 #include "game/vars2.h"
 #include "platform/random.h"
@@ -248,6 +251,89 @@ TEST_F(Plan1Test, RandomFallbackEndsWithOnlyTrumpsHeld) {
   COLVMIN = 1;
   MAKEPRIOR(SOUTH, NORTH);
   EXPECT_EQ(PRIOR[1], SPADES);
+}
+
+// Any deal and any plan figures within their ranges: no index leaves its
+// range and the priority is a suit with a kind of this contract.
+TEST_F(Plan1Test, AnyFiguresGiveASuitAndAKind) {
+  std::mt19937 gen(5);
+  auto pick = [&](int lo, int hi) { return i16(std::uniform_int_distribution<int>(lo, hi)(gen)); };
+  for (int round = 0; round < 3000; ++round) {
+    RESETVARS();
+    plat_seed(std::uint32_t(round));
+    std::array<int, 52> pack{};
+    for (int k = 0; k < 52; ++k) pack[k] = k;
+    std::shuffle(pack.begin(), pack.end(), gen);
+    const int left = pick(1, 13);  // cards still held by each hand
+    for (int h = 1; h <= 4; ++h)
+      for (int k = 0; k < left; ++k) {
+        const int c = pack[(h - 1) * 13 + k];
+        INSER(i16(h), u8(c / 13 + 1), i16(c % 13 + 1));
+      }
+    LEADER = pick(1, 4);
+    DUM = i16(partner(LEADER));
+    COLV = u8(pick(1, 4));
+    lead_from(pick(0, 1) ? LEADER : DUM);
+    ranks();
+    for (int v = 1; v <= 4; ++v)
+      for (int x = 1; x <= 4; ++x)
+        for (int c = 1; c <= 4; ++c) {
+          SGLG[v][x][c] = pick(0, 3);
+          GLG[v][x][c] = pick(0, 5);
+          MGLG[v][x][c] = pick(0, 7);
+        }
+    for (int c = 1; c <= 4; ++c) {
+      for (int k = 1; k <= 5; ++k) TRICK[c][k] = pick(0, 3);
+      TYPT[c][1] = pick(0, 3);
+      TYPT[c][2] = std::array<i16, 9>{0, 1, 2, 3, 4, 5, 6, 9, 10}[pick(0, 8)];
+      TYPT[c][3] = std::array<i16, 5>{0, 32, 60, 70, 100}[pick(0, 4)];
+      TYPH[c][1] = std::array<i16, 5>{0, LEADER, DUM, 5, 6}[pick(0, 4)];
+      for (int k = 2; k <= 4; ++k) TYPH[c][k] = std::array<i16, 3>{0, LEADER, DUM}[pick(0, 2)];
+      SNITV[c] = std::array<i16, 6>{0, 1, 20, 50, 80, 100}[pick(0, 5)];
+      CIWEG[c] = pick(0, 8);
+      CIMAX[c] = MAXI(LG[LEADER][c], LG[DUM][c]);
+      CIMIN[c] = MINI(LG[LEADER][c], LG[DUM][c]);
+      CIWEGMAX[c] = pick(0, 6);
+      CIWEGG[c] = pick(0, 5);
+      CIWEGGMIN[c] = pick(0, 3);
+      TRICKLG[c] = pick(0, 1);
+      TRICK13[c] = i16(TRICK[c][1] + TRICK[c][3]);
+    }
+    CARW = i16(left);
+    SLAIM = pick(7, 13);
+    SLAGEN = pick(0, 13 - left);
+    SLLOS = i16(13 - left - SLAGEN);
+    SLWN = i16(SLAIM - SLAGEN);
+    BTMP = pick(0, 1);
+    BTOP = BTMP && pick(0, 1);
+    BTMPH = LG[HAND][COLV] > 0;
+    BTMPP = LG[HAP][COLV] > 0;
+    COLVMIN = CIMIN[COLV];
+    COLVMAX = CIMAX[COLV];
+    COLVWEG = CIWEG[COLV];
+    COLVWEGMAX = CIWEGMAX[COLV];
+    COLVWEGG = CIWEGG[COLV];
+    TWOCOL = pick(0, 1);
+    CT = pick(0, 8);
+    ST = pick(0, 3);
+    GT = pick(0, 3);
+    TT = pick(0, 3);
+    LT = pick(0, 4);
+    CTQ = pick(0, 8);
+    ENTRHQ = pick(0, 2);
+    ENTRPQ = pick(0, 2);
+    ENTHQ1 = i16(ENTRHQ + pick(0, 1));
+    ENTPQ1 = i16(ENTRPQ + pick(0, 1));
+    ENTRPTQ = pick(0, 2);
+    HANDSLAG = pick(0, 3);
+    HANDCOL = u8(HANDSLAG > 0 ? pick(1, 4) : 0);
+    HAPSLAG = pick(0, 3);
+    MAKEPRIOR(HAND, HAP);
+    ASSERT_GE(PRIOR[1], 1) << round;
+    ASSERT_LE(PRIOR[1], 4) << round;
+    ASSERT_GE(PRIOR[2], 1) << round;
+    ASSERT_LE(PRIOR[2], 7) << round;
+  }
 }
 
 }  // namespace
