@@ -5,9 +5,9 @@
 #include "game/tools.h"
 #include "game/vars.h"
 #include "game/vars2.h"
+#include "platform/graphics.h"
 #include "platform/random.h"
-#include "ui/engdiag.h"
-#include "ui/playscreen.h"
+#include "ui/diag.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::string num2(int v) {
   return s.size() < 2 ? std::string(2 - s.size(), ' ') + s : s;
 }
 void diag(int x, int y, const char* label, int a, int b) {
-  if (PGH) DIAGTEXT(i16(x), i16(y), label + num2(a) + num2(b));
+  if (PGH) plat_outtextxy(x, y, label + num2(a) + num2(b));
 }
 
 // Step 1: flag T.
@@ -546,8 +546,8 @@ void MAKEPRIOR(i16 h, i16 hp) {
   figures(w);
   single_ruff(w);
   if (PGH) {
-    DIAGTEXT(15, 395, "entrpq(1):" + num2(ENTRPQ) + num2(ENTPQ1));
-    DIAGTEXT(15, 405, "entrhq(1):" + num2(ENTRHQ) + num2(ENTHQ1));
+    plat_outtextxy(15, 395, "entrpq(1):" + num2(ENTRPQ) + num2(ENTPQ1));
+    plat_outtextxy(15, 405, "entrhq(1):" + num2(ENTRHQ) + num2(ENTHQ1));
   }
   lose(w);
   prune(w);
@@ -555,7 +555,10 @@ void MAKEPRIOR(i16 h, i16 hp) {
   DISMAKE();
   MAKEPRIOR_TROEFTREK(w, suit, kind);
   cash_first(w, suit, kind);
-  if (PGH) DIAGTEXTREL(-6, num2(suit));
+  if (PGH) {
+    plat_moverel(-6, 0);
+    plat_outtext(num2(suit));
+  }
   develop(w, suit, kind);
   diag(15, 370, "pr3:", suit, kind);
   into_finesse(w, suit, kind);

@@ -7,9 +7,14 @@
 
 #include "game/vars.h"
 #include "game/vars2.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
 #include "platform/random.h"
+#include "play/descplan.h"
+#include "play/plan.h"
 #include "play/toolld.h"
 #include "tests/deal_fixture.h"
+#include "tests/ending_fixture.h"
 
 namespace {
 
@@ -328,6 +333,120 @@ TEST_F(Plan1Test, AnyFiguresGiveASuitAndAKind) {
     HANDSLAG = pick(0, 3);
     HANDCOL = u8(HANDSLAG > 0 ? pick(1, 4) : 0);
     HAPSLAG = pick(0, 3);
+    MAKEPRIOR(HAND, HAP);
+    ASSERT_GE(PRIOR[1], 1) << round;
+    ASSERT_LE(PRIOR[1], 4) << round;
+    ASSERT_GE(PRIOR[2], 1) << round;
+    ASSERT_LE(PRIOR[2], 7) << round;
+  }
+}
+
+// With the diagnostic switch the priority writes its trace lines beside the
+// table; without it nothing is drawn.
+TEST_F(Plan1Test, TraceLinesOnlyWithTheDiagnosticSwitch) {
+  for (bool on : {false, true}) {
+    SetUp();
+    plat_headless_reset();
+    plat_initgraph(480);
+    plat_setcolor(15);
+    PGH = on;
+    MAKEPRIOR(SOUTH, NORTH);
+    int lit = 0;
+    for (int y = 350; y < 358; ++y)
+      for (int x = 90; x < 160; ++x) lit += plat_canvas_pixel(x, y) == 15;  // "hon:"
+    EXPECT_EQ(lit > 0, on);
+    plat_closegraph();
+  }
+}
+
+// Small endings with the plan and its summary built for the trick; declarer
+// South knows every defender's shape, spades are trumps, ten tricks needed
+// and five won.
+class Plan1Deal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RESETVARS();
+    plat_seed(3);
+    LEADER = SOUTH;
+    DUM = NORTH;
+    COLV = SPADES;
+    SLAIM = 10;
+    SLAGEN = 5;
+  }
+  static ::testing::AssertionResult ending(const std::string& n, const std::string& e, const std::string& s,
+                                           const std::string& w) {
+    auto r = fixture::ending(n, e, s, w);
+    SLLOS = i16(13 - CART[NORTH] - SLAGEN);
+    return r;
+  }
+  static void lead(i16 h) {
+    TRL = HAND = h;
+    HAP = i16(partner(h));
+    BIDHL = i16(lho(h));
+    BIDHR = i16(rho(h));
+  }
+};
+
+TEST_F(Plan1Deal, PriorityFromThePlan) {
+  struct Row {
+    const char* what;
+    const char *n, *e, *s, *w;
+    i16 leader;
+    i16 suit, kind;
+  };
+  const Row rows[] = {
+      {"draw trumps from the top", "432.AK..", "J5.QJ.K.", "AKQ.2.A.", "T.T9.QJ.", SOUTH, SPADES, KIND_CASH},
+      {"a heart for dummy to ruff", "54..432.", "..KQ.AKQ", "AK.32.A.", ".JT9.JT.", SOUTH, HEARTS, KIND_RUFF},
+      {"dummy's hearts, led towards them", "54.AKQ..", ".JT9.K.J", "AKQ.32..", "..Q.AKQT", SOUTH, HEARTS,
+       KIND_TOWARDS},
+      {"the heart finesse from dummy", "K4.32.2.", ".K54.KQ.", "AQ.AQ.A.", ".JT9..QT", NORTH, HEARTS,
+       KIND_FINESSE},
+      {"cross-ruff: a diamond for dummy", "54.32..", "..QJT.KQ", "AK..432.", "..AK9.JT", SOUTH, DIAMONDS,
+       KIND_RUFF},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    ASSERT_TRUE(ending(r.n, r.e, r.s, r.w)) << r.what;
+    lead(r.leader);
+    MAKEPLAN();
+    DESCRIBE();
+    MAKEPRIOR(HAND, HAP);
+    EXPECT_EQ(PRIOR[1], r.suit) << r.what;
+    EXPECT_EQ(PRIOR[2], r.kind) << r.what;
+  }
+}
+
+// Random endings of every length with their plan: the priority is always a
+// suit and a kind of this contract.
+TEST_F(Plan1Deal, RandomEndingsGiveASuitAndAKind) {
+  std::mt19937 gen(11);
+  auto pick = [&](int lo, int hi) { return int(std::uniform_int_distribution<int>(lo, hi)(gen)); };
+  for (int round = 0; round < 1000; ++round) {
+    SetUp();
+    plat_seed(std::uint32_t(round));
+    std::array<int, 52> pack{};
+    for (int k = 0; k < 52; ++k) pack[k] = k;
+    std::shuffle(pack.begin(), pack.end(), gen);
+    const int left = pick(1, 13);
+    std::string hand[4];
+    for (int h = 0; h < 4; ++h) {
+      std::string suits[4];
+      for (int k = 0; k < left; ++k) {
+        const int c = pack[h * 13 + k];
+        suits[3 - c / 13] += "23456789TJQKA"[c % 13];
+      }
+      for (auto& t : suits) std::sort(t.begin(), t.end(), [](char a, char b) {
+        return fixture::card_value(a) > fixture::card_value(b);
+      });
+      hand[h] = suits[0] + "." + suits[1] + "." + suits[2] + "." + suits[3];
+    }
+    COLV = u8(pick(1, 4));
+    SLAGEN = i16(pick(0, 13 - left));
+    SLAIM = i16(pick(7, 13));
+    ASSERT_TRUE(ending(hand[0], hand[1], hand[2], hand[3]));
+    lead(pick(0, 1) ? SOUTH : NORTH);
+    MAKEPLAN();
+    DESCRIBE();
     MAKEPRIOR(HAND, HAP);
     ASSERT_GE(PRIOR[1], 1) << round;
     ASSERT_LE(PRIOR[1], 4) << round;

@@ -1,4 +1,0 @@
-#include "ui/playscreen.h"
-
-// PLACEHOLDER: draws nothing.
-void DISMAKE() {}
