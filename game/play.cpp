@@ -226,8 +226,7 @@ static CardEnd one_card(i16 p) {
 static void trick_prompt() {
   PROMPTBAR(100, 342, 106, SLRONDE < 13 ? "Druk toets voor volgende slag" : "Druk toets om verder te gaan");
   if (PLAYUSER.trick_key) {
-    const unsigned char k = PLAYUSER.trick_key();
-    if (k != 0) CH = k;
+    CH = PLAYUSER.trick_key();
     if (GONOW) DELAY(PAUSETIME);
   } else {
     while (KEYPRESSED()) CH = GETKEY();
