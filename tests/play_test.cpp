@@ -299,7 +299,6 @@ TEST_F(Play, AUserCardThatMayNotBePlayedEndsTheDeal) {
 }
 
 TEST_F(Play, MatchBooking) {
-  if (SCORE(44, 0, true, false, false) != 620) GTEST_SKIP() << "scoring is not there yet";
   auction(NORTH, {44, 0, 0, 0});
   LEADER = NORTH;
   KHAND[NORTH] = true;
