@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "game/initplay.h"
 #include "game/play.h"
 #include "game/scores.h"
 #include "game/tools.h"
@@ -341,9 +342,10 @@ TEST_F(Play, RandomDealsPlayLegallyAndScore) {
     const auto cd = CD;
     const i16 level = i16(plat_random(7) + 1), denom = i16(plat_random(5) + 1);
     const i16 dealer = i16(plat_random(4) + 1);
+    KWETS = i16(plat_random(16) + 1);
+    INITPLAY();
     auction(dealer, {i16(level * 10 + denom), 0, 0, 0});
     DBF = plat_random(4) == 0;
-    KHAND[BIDINDEX(1)] = plat_random(2) == 0;
     WHAND[SOUTH] = plat_random(2) == 0;
     AUTOSING = plat_random(2) == 0;
     MPLAY = true;
