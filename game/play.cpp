@@ -180,10 +180,7 @@ static CardEnd one_card(i16 p) {
     // A card from outside that HAND may not play ends the deal unplayed
     // rather than take a card from a hand that lacks it.
     if (!MAINFLAG && !LEGALCARD(HAND, COL, NUM)) MAINFLAG = true;
-    if (MAINFLAG) {
-      UNMARKWIND(HAND, CO7);
-      return CardEnd::Abandoned;
-    }
+    if (MAINFLAG) return CardEnd::Abandoned;
   }
 
   if (p == 1 && COLV == 5 && SLRONDE > 1 && !declaring && COLT[COL] > 11) PLAY_CORSASTARTLG(HAP, HAND, COL, NUM);
