@@ -5,6 +5,8 @@
 #include "game/tools.h"
 #include "game/vars.h"
 #include "inference/cor3.h"
+#include "inference/corlgpt.h"
+#include "inference/modelcheck.h"
 
 namespace {
 
@@ -48,22 +50,70 @@ TEST_F(Cor3, DummyFacedMovesANegativeGuessToTheHandThatTakesIt) {
   };
   for (const auto& c : cases) {
     SetUp();
+    // A picture inside the 40 points, so only the move itself changes the guesses.
     GPTS[c.viewer][c.q] = -2;
     SGPTS[c.viewer][c.q] = 1;
-    GPTS[c.viewer][c.takes] = 9;
-    SGPTS[c.viewer][c.takes] = 8;
+    GPTS[c.viewer][SOUTH] = SGPTS[c.viewer][SOUTH] = MGPTS[c.viewer][SOUTH] = 0;
+    GPTS[c.viewer][c.takes] = 40 - HCP[c.viewer][5] + 2;
+    SGPTS[c.viewer][c.takes] = 39;
+    MGPTS[c.viewer][c.takes] = 40;
     PLAY_CORDUM(SOUTH);
     EXPECT_EQ(GPTS[c.viewer][c.q], 0.0) << c.viewer << " " << c.q;
     EXPECT_EQ(SGPTS[c.viewer][c.q], 0.0);
-    if (c.takes != c.viewer) {
-      EXPECT_EQ(GPTS[c.viewer][c.takes], 7.0) << c.viewer << " " << c.q;
-      EXPECT_EQ(SGPTS[c.viewer][c.takes], 7.0) << "the least value follows the guess down";
-    }
+    EXPECT_EQ(GPTS[c.viewer][c.takes], 40 - HCP[c.viewer][5]) << c.viewer << " " << c.q;
+    EXPECT_LE(SGPTS[c.viewer][c.takes], GPTS[c.viewer][c.takes]) << "the least value follows the guess down";
   }
+}
+
+TEST_F(Cor3, ASpotCardLedAtNoTrumpShowsLength) {
+  struct Case {
+    i16 card;
+    i16 partner_least, least, guess, most;  // before, in declarer's picture of West
+    i16 want_least, want_guess, want_most;
+  } cases[] = {
+      {3, 0, 0, 3, 6, 3, 5, 6},   // a four: at least 3, likely 5
+      {3, 0, 0, 3, 4, 0, 3, 4},   // a four, but West may hold at most 4: nothing
+      {7, 0, 0, 3, 6, 2, 4, 6},   // an eight: at least 2, likely 4
+      {12, 0, 0, 3, 6, 2, 2, 4},  // a king from fewer than 4: 2, 2, at most 4
+      {12, 0, 0, 3, 3, 2, 2, 2},  // a king, West at most 3: a doubleton
+      {12, 0, 3, 3, 6, 3, 3, 6},  // a king, West known to hold 3: nothing
+      {3, 3, 0, 3, 6, 0, 3, 6},   // partner known to hold 3: nothing
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    SGLG[NORTH][EAST][DIAMONDS] = c.partner_least;
+    SGLG[NORTH][WEST][DIAMONDS] = c.least;
+    MGLG[NORTH][WEST][DIAMONDS] = c.most;
+    CORLG(NORTH, WEST, DIAMONDS, -1, c.guess, -1);
+    ASSERT_EQ(GLG[NORTH][WEST][DIAMONDS], c.guess);
+    PLAY_CORSASTARTLG(NORTH, WEST, DIAMONDS, c.card);
+    EXPECT_EQ(SGLG[NORTH][WEST][DIAMONDS], c.want_least) << "card " << c.card << " most " << c.most;
+    EXPECT_EQ(GLG[NORTH][WEST][DIAMONDS], c.want_guess) << "card " << c.card << " most " << c.most;
+    EXPECT_EQ(MGLG[NORTH][WEST][DIAMONDS], c.want_most) << "card " << c.card << " most " << c.most;
+  }
+}
+
+TEST_F(Cor3, TheLeadersPartnerCountsItsOwnCardsLessOne) {
+  // East holds three diamonds: as the viewer it counts two, so the lead still tells.
+  MGLG[EAST][WEST][DIAMONDS] = 6;
+  SGLG[EAST][WEST][DIAMONDS] = 0;
+  PLAY_CORSASTARTLG(EAST, WEST, DIAMONDS, 2);
+  EXPECT_EQ(SGLG[EAST][WEST][DIAMONDS], 3);
+  // With four of its own it knows the suit is held: nothing.
+  SetUp();
+  ASSERT_TRUE(fixture::deal("AKQJ.AKQJ.AKQ.AK", "T987.T98.JT97.QJ", "65.765432.865.T9", "432..432.8765432"));
+  INITPLAY();
+  LEADER = NORTH;
+  DUM = SOUTH;
+  MGLG[EAST][WEST][DIAMONDS] = 6;
+  SGLG[EAST][WEST][DIAMONDS] = 0;
+  PLAY_CORSASTARTLG(EAST, WEST, DIAMONDS, 2);
+  EXPECT_EQ(SGLG[EAST][WEST][DIAMONDS], 0);
 }
 
 TEST_F(Cor3, ACardPlayedLeavesTheDealAndThePictures) {
   COLASK = HEARTS;
+  const i16 guess = GLG[NORTH][EAST][HEARTS];
   SGLG[NORTH][EAST][HEARTS] = 2;
   MGLG[NORTH][EAST][HEARTS] = 5;
   SGLG[WEST][EAST][HEARTS] = 0;
@@ -75,6 +125,8 @@ TEST_F(Cor3, ACardPlayedLeavesTheDealAndThePictures) {
   EXPECT_EQ(SGLG[NORTH][EAST][HEARTS], 1);
   EXPECT_EQ(MGLG[NORTH][EAST][HEARTS], 4);
   EXPECT_EQ(SGLG[WEST][EAST][HEARTS], 0) << "a least length of 0 stays 0";
+  EXPECT_EQ(GLG[NORTH][EAST][HEARTS], guess - 1);
+  EXPECT_EQ(describe_violations(check_model(MC_TOTALS)), "");
 }
 
 TEST_F(Cor3, APlayerWhoShowsOutIsVoidInEveryPicture) {
@@ -89,6 +141,11 @@ TEST_F(Cor3, APlayerWhoShowsOutIsVoidInEveryPicture) {
     EXPECT_EQ(MGLG[v][WEST][HEARTS], 0) << v;
   }
   EXPECT_EQ(LG[WEST][CLUBS], 6);
+  for (i16 v = 1; v <= 4; ++v)
+    if (v != WEST) {
+      EXPECT_EQ(GLG[v][WEST][HEARTS], 0) << "its guessed hearts move to other suits";
+    }
+  EXPECT_EQ(describe_violations(check_model(MC_TOTALS)), "");
 }
 
 TEST_F(Cor3, AnHonourComesOffThePoints) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/scores.h"
 #include "game/tools.h"
 #include "game/vars.h"
+#include "inference/modelcheck.h"
 #include "inference/cor3.h"
 #include "platform/random.h"
 
@@ -329,6 +331,7 @@ TEST_F(Play, MatchBooking) {
 // trick to the right hand, the score of the result, the deal as before.
 TEST_F(Play, RandomDealsPlayLegallyAndScore) {
   plat_seed(12345);
+  long cards = 0, off_totals = 0;
   for (int deal = 0; deal < 200; ++deal) {
     RESETVARS();
     DELAYA = DELAYC = 0;
@@ -358,6 +361,13 @@ TEST_F(Play, RandomDealsPlayLegallyAndScore) {
       const auto c = legal[size_t(plat_random(int(legal.size())))];
       col = u8(c.COL);
       num = c.NUM;
+    };
+    // The pictures' totals before every card (after the one before it): the
+    // play's inference does not promise them once dummy is set exact, so they
+    // are counted, not required.
+    PLAYUSER.proposal = [&](i16, u8, i16) {
+      ++cards;
+      off_totals += !check_model(MC_TOTALS).empty();
     };
     const auto whand = WHAND;
     PLAY();
@@ -399,6 +409,7 @@ TEST_F(Play, RandomDealsPlayLegallyAndScore) {
     ASSERT_EQ(MPSCO, (LEADER == NORTH || LEADER == SOUTH) ? score : -score);
     ASSERT_TRUE(HIDEF);
   }
+  std::printf("pictures off their totals before %ld of %ld cards\n", off_totals, cards);
 }
 
 }  // namespace
