@@ -10,6 +10,7 @@
 #include "play/plan.h"
 #include "play/plan1.h"
 #include "play/plansa.h"
+#include "ui/bidscreen.h"
 #include "ui/playscreen.h"
 
 i16 SLDONE = 0;
@@ -145,7 +146,7 @@ static CardEnd one_card(i16 p) {
   HAP = i16(BIDHL % 4 + 1);
   BIDHR = i16(HAP % 4 + 1);
   SORTLG(HAND);
-  MARKWIND(HAND, CO14B);
+  MARKWIND(HAND, u8(CO14B));
   const bool declaring = HAND == LEADER || HAND == DUM;
   if (declaring) {
     if (p == 1) {
@@ -158,7 +159,7 @@ static CardEnd one_card(i16 p) {
       if (claim_accepted()) {
         SLDONE = i16(SLRONDE - 1);
         DELTABCARDS(u8(CO7));
-        UNMARKWIND(HAND, CO7);
+        UNMARKWIND(HAND, u8(CO7));
         return CardEnd::Claimed;
       }
       if (WHAND[LEADER]) HIDEF = false;
@@ -191,7 +192,7 @@ static CardEnd one_card(i16 p) {
     NUMH = NUM;
   }
   SHOWTABCARD(HAND, NUM, COL);
-  UNMARKWIND(HAND, CO7);
+  UNMARKWIND(HAND, u8(CO7));
   if (p == 1 && SLRONDE == 1) {
     PLAY_CORDUM(DUM);
     if (COLV == 5) {

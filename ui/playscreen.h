@@ -6,10 +6,10 @@
 
 #include "game/types.h"
 
+// MARKWIND, UNMARKWIND and DISLGPTN are the bidding screen's (ui/bidscreen.h).
+
 // Table and hands
 void PLAYDISPLAY();
-void MARKWIND(i16 h, i16 color);
-void UNMARKWIND(i16 h, i16 color);
 void SHOWTABCARD(i16 h, i16 num, u8 col);
 void DISPLAYDUM(i16 h);
 void SHOWPLAYTRICKS(i16 played, i16 won);
@@ -42,7 +42,6 @@ bool MOUSEPRESSED(i16 button, i16& x, i16& y);
 void WAITKEY(unsigned char& ch);
 
 // Diagnostic display
-void DISLGPTN(i16 h);
 void DISMAKE();
 // Clears the area the card play engine writes its own diagnostics to.
 void CLEARPLANPANEL();

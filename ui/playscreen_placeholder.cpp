@@ -10,10 +10,6 @@ u16 TABLEY1 = 122;
 // PLACEHOLDER: draws nothing.
 void PLAYDISPLAY() {}
 // PLACEHOLDER: draws nothing.
-void MARKWIND(i16, i16) {}
-// PLACEHOLDER: draws nothing.
-void UNMARKWIND(i16, i16) {}
-// PLACEHOLDER: draws nothing.
 void SHOWTABCARD(i16, i16, u8) {}
 // PLACEHOLDER: draws nothing.
 void DISPLAYDUM(i16) {}
@@ -52,8 +48,6 @@ unsigned char GETKEY() { return 0; }
 bool MOUSEPRESSED(i16, i16&, i16&) { return false; }
 // PLACEHOLDER: answers at once as a click.
 void WAITKEY(unsigned char& ch) { ch = 255; }
-// PLACEHOLDER: draws nothing and does not wait.
-void DISLGPTN(i16) {}
 // PLACEHOLDER: draws nothing.
 void DISMAKE() {}
 // PLACEHOLDER: draws nothing.
