@@ -11,6 +11,7 @@
 #include "play/plan1.h"
 #include "play/plansa.h"
 #include "ui/bidscreen.h"
+#include "ui/diag.h"
 #include "ui/playscreen.h"
 
 i16 SLDONE = 0;

@@ -6,7 +6,8 @@
 
 #include "game/types.h"
 
-// MARKWIND, UNMARKWIND and DISLGPTN are the bidding screen's (ui/bidscreen.h).
+// MARKWIND, UNMARKWIND and DISLGPTN are the bidding screen's (ui/bidscreen.h),
+// DISMAKE the diagnostic panels' (ui/diag.h).
 
 // Table and hands
 void PLAYDISPLAY();
@@ -42,6 +43,5 @@ bool MOUSEPRESSED(i16 button, i16& x, i16& y);
 void WAITKEY(unsigned char& ch);
 
 // Diagnostic display
-void DISMAKE();
 // Clears the area the card play engine writes its own diagnostics to.
 void CLEARPLANPANEL();

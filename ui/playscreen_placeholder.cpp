@@ -49,6 +49,4 @@ bool MOUSEPRESSED(i16, i16&, i16&) { return false; }
 // PLACEHOLDER: answers at once as a click.
 void WAITKEY(unsigned char& ch) { ch = 255; }
 // PLACEHOLDER: draws nothing.
-void DISMAKE() {}
-// PLACEHOLDER: draws nothing.
 void CLEARPLANPANEL() {}
