@@ -327,6 +327,57 @@ TEST_F(Play, MatchBooking) {
   EXPECT_EQ(MPSCO1, 12 + 14);  // 620 + 420
 }
 
+// West runs seven clubs and gives South the lead at trick 9 with five top spades.
+const std::string CN = "98765.98765.JT9.", CE = "432.T432.876.543", CS = "AKQJT.AKQJ.AKQ.2", CW = "..5432.AKQJT9876";
+
+TEST_F(Play, AClaimAtTrickNine) {
+  ASSERT_TRUE(fixture::deal(CN, CE, CS, CW));
+  auction(SOUTH, {15, 0, 0, 0});  // 1NT by South: West leads
+  user_plays_all();
+  script_cards({"CA", "H9", "C5", "C2", "CK", "H8", "C4", "HA", "CQ", "H7", "C3", "HK", "CJ", "H6", "H2", "HQ",
+                "CT", "H5", "H3", "HJ", "C9", "DJ", "H4", "DK", "C8", "DT", "HT", "DQ", "D2", "D9", "D8", "DA"});
+  std::vector<i16> claims;
+  PLAYUSER.claim = [&] {
+    claims.push_back(SLRONDE);
+    return true;
+  };
+  const auto lg = LG;
+  PLAY();
+  EXPECT_EQ(claims, std::vector<i16>{9});
+  EXPECT_EQ(SLDONE, 8);
+  EXPECT_EQ(SLAGEN, 6) << "the five tricks still to play go to declarer";
+  EXPECT_FALSE(MAINFLAG);
+  EXPECT_EQ(LG, lg);
+  EXPECT_TRUE(fixture::deal_is_whole());
+}
+
+TEST_F(Play, ARefusedClaimKeepsTheHandsFaceUpUntilTheEnd) {
+  ASSERT_TRUE(fixture::deal(CN, CE, CS, CW));
+  auction(SOUTH, {15, 0, 0, 0});
+  WHAND.fill(true);
+  HIDEF = true;
+  int refused = 0;
+  bool hidden_after = false;
+  PLAYUSER.claim = [&] {
+    ++refused;
+    return false;
+  };
+  PLAYUSER.proposal = [&](i16, u8, i16) { hidden_after = hidden_after || (refused > 0 && HIDEF); };
+  PLAY();
+  ASSERT_GT(refused, 0) << "the fixture must reach a claim";
+  EXPECT_FALSE(hidden_after);
+  EXPECT_TRUE(HIDEF) << "the option is as before the play";
+  EXPECT_EQ(SLDONE, 13);
+
+  // Abandoned after the refusal: the option comes back as well.
+  new_table();
+  refused = 0;
+  PLAYUSER.trick_key = [&] { return refused > 0 ? 'D' : ' '; };
+  PLAY();
+  EXPECT_TRUE(MAINFLAG);
+  EXPECT_TRUE(HIDEF);
+}
+
 // The whole play over random deals and contracts: every card legal, every
 // trick to the right hand, the score of the result, the deal as before.
 TEST_F(Play, RandomDealsPlayLegallyAndScore) {
