@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "declarer_fixture.h"
+#include "game/vars.h"
+#include "game/vars2.h"
+#include "platform/random.h"
+#include "play/lead.h"
+#include "play/plansa.h"
+#include "play/playkind.h"
+#include "play/toolld.h"
+
+namespace {
+
+using declarer::Suit;
+using namespace playkind;
+
+class Plansa : public ::testing::Test {
+ protected:
+  void SetUp() override { RESETVARS(); }
+
+  // The ranks as the plan leaves them.
+  static void ranks() {
+    MAKERANKS(LEADER);
+    MAKERANKS(DUM);
+    CORRANKS(LEADER);
+    CORRANKS(DUM);
+  }
+
+  static void entries(int hq, int pq, int h1, int p1) {
+    ENTRHQ = i16(hq);
+    ENTRPQ = i16(pq);
+    ENTHQ1 = i16(h1);
+    ENTPQ1 = i16(p1);
+  }
+
+  static CDPAIR prior() {
+    PRIORSA(HAND, HAP);
+    return {PRIOR[1], PRIOR[2]};
+  }
+
+  // 3NT: South A-K-5 in both red suits and A-6-5-4 of clubs; North's spades
+  // A-6-5-4-3 opposite 8-7-2 need a duck.
+  static void duck_deal(int h) {
+    ASSERT_TRUE(fixture::deal("A6543.432.432.32", "KQJ.QJT9.QJT.KQJ", "872.AK5.AK5.A654", "T9.876.9876.T987"));
+    declarer::no_trump(h);
+    declarer::true_pictures();
+    ranks();
+    declarer::plan(4, {1, 0, 2, 0, 0, 0, 66, NORTH, 0, NORTH});
+    declarer::plan(3, {2, 0, 0, 0, 0, 0, 0, SOUTH, 0, 0});
+    declarer::plan(2, {2, 0, 0, 0, 0, 0, 0, SOUTH, 0, 0});
+    declarer::plan(1, {1, 0, 0, 0, 0, 0, 0, SOUTH, 0, 0});
+    declarer::summary_counts();
+    CTQ = 6;
+  }
+};
+
+// Phase A: South holds every spade left, the quick tricks are enough: cash them.
+TEST_F(Plansa, CashesTheSuitHeldWhole) {
+  ASSERT_TRUE(declarer::ending(".A3.A2.", ".KQ.KQ.", "AKQ.2..", ".J.J.AK"));
+  declarer::no_trump(SOUTH);
+  SLAGEN = 6;
+  declarer::true_pictures();
+  ranks();
+  declarer::plan(4, {3, 0, 0, 0, 0, 0, 0, SOUTH, 0, 0});
+  declarer::plan(3, {1, 0, 0, 0, 0, 0, 0, NORTH, 0, 0});
+  declarer::plan(2, {1, 0, 0, 0, 0, 0, 0, NORTH, 0, 0});
+  declarer::plan(1, {0, 0, 0, 2, 2, 0, 0, 0, 0, 0});
+  declarer::summary_counts();
+  entries(0, 1, 0, 1);
+  CTQ = 5;
+  HANDSLAG = 3;
+  HANDCOL = 4;
+  HAPSLAG = 1;
+  HAPCOL = 2;
+  const CDPAIR p = prior();
+  EXPECT_EQ(p.COL, 4);
+  EXPECT_EQ(p.NUM, CASH);
+}
+
+// Phase A: South's singleton king opposite A-Q is led towards North when
+// North's queen also wins (the overtaking test), else cashed.
+TEST_F(Plansa, OvertakesTheSingletonTowardsPartner) {
+  struct Case {
+    const char* north;
+    const char* east;
+    int kind;
+  };
+  for (const Case& t : {Case{".AQ..", ".JT..", TOWARDS}, Case{".A4..", ".QJ..", CASH}}) {
+    RESETVARS();
+    ASSERT_TRUE(declarer::ending(t.north, t.east, ".K..2", "..3.4"));
+    declarer::no_trump(SOUTH);
+    SLAGEN = 7;
+    declarer::true_pictures();
+    ranks();
+    declarer::plan(3, {2, 0, 0, 0, 0, 0, 0, 5, 0, 0});
+    declarer::plan(2, {0, 0, 0, 1, 1, 0, 0, 0, 0, 0});
+    declarer::plan(1, {0, 0, 0, 1, 1, 0, 0, 0, 0, 0});
+    declarer::summary_counts();
+    entries(1, 1, 1, 1);
+    CTQ = 2;
+    const CDPAIR p = prior();
+    EXPECT_EQ(p.COL, 3) << t.north;
+    EXPECT_EQ(p.NUM, t.kind) << t.north;
+  }
+}
+
+// Phase B: one top trick, three or more cards in each hand and three or more
+// out: duck the spades, led low from South; from North, whose ace it is, develop.
+TEST_F(Plansa, DucksAtNoTrump) {
+  duck_deal(SOUTH);
+  entries(5, 1, 5, 1);
+  CDPAIR p = prior();
+  EXPECT_EQ(p.COL, 4);
+  EXPECT_EQ(p.NUM, DUCK);
+  u8 col = 0;
+  i16 num = 0;
+  CHOOSLEAD(1, col, num);
+  EXPECT_EQ(col, 4);
+  EXPECT_EQ(num, 1);
+
+  RESETVARS();
+  duck_deal(NORTH);
+  entries(1, 5, 1, 5);
+  p = prior();
+  EXPECT_EQ(p.COL, 4);
+  EXPECT_EQ(p.NUM, DEVELOP);
+}
+
+struct FinesseCase {
+  const char* name;
+  int technique, typh2, snitv, lopp_most, slagen;
+  int kind;  // 0: the finesse is not taken
+};
+
+// The finesse search when South has no entry: the kind follows the technique.
+TEST_F(Plansa, FinesseSearch) {
+  const std::vector<FinesseCase> cases = {
+      {"simple finesse", 1, SOUTH, 50, 2, 0, FINESSE},
+      {"double finesse", 2, SOUTH, 50, 2, 0, DOUBLEFIN},
+      {"double finesse, one more trick needed", 2, SOUTH, 50, 2, 8, FINESSE},
+      {"double finesse, sure", 2, SOUTH, 100, 2, 8, DOUBLEFIN},
+      {"run the card", 6, SOUTH, 50, 2, 0, RUNFIN},
+      {"run the card, left-hand opponent short", 6, SOUTH, 50, 1, 0, 0},
+      {"technique 4", 4, SOUTH, 50, 2, 0, FINESSE},
+      {"expectation too low", 1, SOUTH, 10, 2, 0, 0},
+      {"started from partner", 1, NORTH, 50, 2, 0, 0},
+  };
+  for (const auto& t : cases) {
+    RESETVARS();
+    ASSERT_TRUE(fixture::deal("A6543.432.432.32", "KQJ.QJT9.QJT.KQJ", "872.AK5.AK5.A654", "T9.876.9876.T987"));
+    declarer::no_trump(SOUTH);
+    SLAGEN = i16(t.slagen);
+    declarer::true_pictures();
+    MGLG[LEADER][WEST][4] = i16(t.lopp_most);
+    ranks();
+    declarer::plan(4, {0, 1, 0, 0, 0, t.technique, 0, 0, t.typh2, 0});
+    SNITV[4] = i16(t.snitv);
+    declarer::summary_counts();
+    plat_seed(3);
+    const CDPAIR p = prior();
+    if (t.kind != 0) {
+      EXPECT_EQ(p.COL, 4) << t.name;
+      EXPECT_EQ(p.NUM, t.kind) << t.name;
+    } else {
+      EXPECT_EQ(p.NUM, DEVELOP) << t.name << ": the random choice";
+    }
+  }
+}
+
+// Nothing planned: a random suit that South holds, from the seeded generator.
+TEST_F(Plansa, RandomFallback) {
+  std::set<int> seen;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    RESETVARS();
+    ASSERT_TRUE(declarer::ending("..432.", "..AK.2", "32.2..", "AK...3"));
+    declarer::no_trump(SOUTH);
+    declarer::true_pictures();
+    declarer::summary_counts();
+    plat_seed(seed);
+    const CDPAIR p = prior();
+    plat_seed(seed);
+    int r = 0;
+    do r = plat_random(327) % 4 + 1;
+    while (LG[SOUTH][r] == 0);
+    EXPECT_EQ(p.COL, r) << seed;
+    EXPECT_EQ(p.NUM, DEVELOP) << seed;
+    seen.insert(p.COL);
+  }
+  EXPECT_EQ(seen, (std::set<int>{3, 4}));
+}
+
+// A suit with only tricks to lose, one defender void, is refused while another
+// suit has fewer to lose.
+TEST_F(Plansa, RandomFallbackRefusesALosingSuit) {
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    RESETVARS();
+    ASSERT_TRUE(declarer::ending("..432.", "..AK.2", "32.2..", "AK...3"));
+    declarer::no_trump(SOUTH);
+    declarer::true_pictures();
+    TRICK[4][5] = 3;
+    declarer::summary_counts();
+    plat_seed(seed);
+    const CDPAIR p = prior();
+    EXPECT_EQ(p.COL, 3) << seed;
+  }
+}
+
+// Plan figures drawn at random over random deals and endings: PRIORSA always
+// ends with a kind it may choose, and the lead is a card of HAND, in PRIOR's
+// suit unless HAND is void there.
+TEST_F(Plansa, RandomFiguresGiveAHeldLead) {
+  std::mt19937 g(20240611u);
+  auto pick = [&g](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
+  const int techniques[] = {0, 1, 2, 3, 4, 5, 6, 9, 10};
+  const int chances[] = {0, 32, 45, 60, 66, 100};
+  const int snitvs[] = {0, 1, 20, 50, 80, 100};
+  for (int round = 0; round < 3000; ++round) {
+    RESETVARS();
+    std::vector<int> pack(52);
+    for (int i = 0; i < 52; ++i) pack[i] = i;
+    std::shuffle(pack.begin(), pack.end(), g);
+    const int left = pick(1, 13);
+    for (int i = 0; i < 52; ++i) {
+      const int s = pack[i] / 13 + 1;
+      const int v = pack[i] % 13 + 1;
+      const int h = i / 13 + 1;
+      if (i % 13 < left)
+        INSER(i16(h), u8(s), i16(v));
+      else
+        PCARDS[s][v] = true;
+    }
+    for (int c = 1; c <= 4; ++c) COLT[c] = i16(LG[1][c] + LG[2][c] + LG[3][c] + LG[4][c]);
+    for (int h = 1; h <= 4; ++h) CART[h] = i16(left);
+    declarer::no_trump(pick(0, 1) ? SOUTH : NORTH);
+    SLAGEN = i16(pick(0, 13 - left));
+    declarer::true_pictures();
+    ranks();
+    const int hands[] = {SOUTH, NORTH, 5, 6};
+    for (int c = 1; c <= 4; ++c) {
+      declarer::plan(c, {pick(0, 3), pick(0, 2), pick(0, 3), pick(0, 3), pick(0, 3), techniques[pick(0, 8)],
+                         chances[pick(0, 5)], hands[pick(0, 3)], hands[pick(0, 1)], hands[pick(0, 1)]});
+      SNITV[c] = i16(snitvs[pick(0, 5)]);
+    }
+    declarer::summary_counts();
+    KNOWDIV = pick(0, 1) == 1;
+    CTQ = i16(pick(0, left));
+    entries(pick(0, 3), pick(0, 3), pick(0, 4), pick(0, 4));
+    HANDSLAG = i16(pick(0, 2));
+    HANDCOL = u8(HANDSLAG > 0 ? pick(1, 4) : 0);
+    HAPSLAG = i16(pick(0, 2));
+    HAPCOL = u8(HAPSLAG > 0 ? pick(1, 4) : 0);
+    plat_seed(std::uint32_t(round));
+
+    PRIORSA(HAND, HAP);
+    ASSERT_GE(PRIOR[1], 1) << round;
+    ASSERT_LE(PRIOR[1], 4) << round;
+    ASSERT_TRUE(PRIOR[2] >= 1 && PRIOR[2] <= 8 && PRIOR[2] != RUFF) << round << " kind " << PRIOR[2];
+    u8 col = 0;
+    i16 num = 0;
+    CHOOSLEAD(1, col, num);
+    ASSERT_TRUE(col >= 1 && col <= 4) << round;
+    bool held = false;
+    for (int k = 1; k <= LG[HAND][col]; ++k) held = held || CD[HAND][col][k] == num;
+    ASSERT_TRUE(held) << round;
+    if (LG[HAND][PRIOR[1]] > 0) {
+      EXPECT_EQ(col, PRIOR[1]) << round;
+    }
+  }
+}
+
+}  // namespace
