@@ -1,24 +1,14 @@
 // PLACEHOLDER: declarer's and dummy's card in positions 2 to 4 until those rules
-// land: the lowest card of the suit led, else the lowest card held.
+// land: the lowest card of the suit led, or, when void, the lowest card of the
+// longest suit (LGS is sorted for HAND by CHOOSLEAD).
 #include "game/vars.h"
 #include "play/lead.h"
 
 namespace {
 
 void lowest_legal(u8& col, i16& num) {
-  if (COLASK >= 1 && COLASK <= 4 && LG[HAND][COLASK] > 0) {
-    col = COLASK;
-    num = CD[HAND][COLASK][LG[HAND][COLASK]];
-    return;
-  }
-  col = 0;
-  num = 0;
-  for (int s = 1; s <= 4; ++s) {
-    if (LG[HAND][s] > 0 && (col == 0 || CD[HAND][s][LG[HAND][s]] < num)) {
-      col = u8(s);
-      num = CD[HAND][s][LG[HAND][s]];
-    }
-  }
+  col = LG[HAND][COLASK] > 0 ? COLASK : u8(LGS[1][1]);
+  num = CD[HAND][col][LG[HAND][col]];
 }
 
 }  // namespace
