@@ -1,0 +1,55 @@
+// zelvora-autoplay: runs deals through the program's own drivers, headless and without pauses.
+// The logic lives here so that the tests run the very same code path.
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/types.h"
+
+namespace autoplay {
+
+using json = nlohmann::ordered_json;
+
+// Called before every call of the auction (the previous call booked and interpreted) and
+// once more after the last call.
+using CallObserver = std::function<void()>;
+
+struct Result {
+  std::vector<i16> auction;    // every call made, from the dealer
+  std::vector<i16> proposals;  // the engine's call at every turn
+  i16 declarer = 0;            // 0 when the deal is passed out
+};
+
+// "P", "X", "XX", "1C" .. "7N"; parse_call answers false for anything else.
+std::string call_text(i16 bid);
+bool parse_call(const std::string& text, i16& bid);
+// "4S", "3NX", "2HXX" or "pass", from BIDV, DBF and RDF.
+std::string contract_text();
+// The deal in LG/CD as "N:S.H.D.C ..." from seat first, clockwise.
+std::string deal_text(i16 first);
+
+// Deals a new deal from the generator as the program's shuffle does.
+void shuffle_deal();
+// Deal number, dealer and vulnerability of the next deal, as the deal loop advances them.
+void next_deal();
+
+// Runs the auction of the deal in LG/CD (OHAND, KWETS and the generator set): INITPLAY, then
+// the auction driver; the first calls are the supplied ones, the engine chooses the rest.
+// The supplied calls must be legal (check_calls).
+Result run_deal(const std::vector<i16>& supplied, const CallObserver& observe = {});
+// The first problem with a list of supplied calls, or "" when every one may be made.
+std::string check_calls(const std::vector<i16>& calls);
+
+// One input line: the output object, or {"line": n, "error": "..."}.
+json run_line(const std::string& line, long lineno, const CallObserver& observe = {});
+// --deals mode, one deal: shuffled, run, then advanced to the next deal.
+json run_shuffled(const CallObserver& observe = {});
+
+// The whole tool; answers the exit status.
+int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace autoplay
