@@ -1,10 +1,12 @@
 #include "play/lead.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/tools.h"
 #include "game/vars.h"
 #include "game/vars2.h"
+#include "platform/graphics.h"
 #include "play/playkind.h"
 #include "play/toolld.h"
 
@@ -60,6 +62,15 @@ void CHOOSLEAD_CHLEAD1(u8& col, i16& num) {
 }  // namespace
 
 void CHOOSLEAD(i16 pos, u8& col, i16& num) {
+  if (PGH) {
+    // The panel of this card: positions 1 and 2 above, 3 and 4 below.
+    plat_setviewport(300, pos < 3 ? 70 : 125, 410, pos < 3 ? 120 : 175, true);
+    plat_clearviewport();
+    plat_setfillstyle(PLAT_SOLID_FILL, 11);
+    plat_floodfill(2, 2, 1);
+    plat_outtextxy(3, 3, std::to_string(pos) + ":");
+    plat_setviewport(0, 0, GETMX, GETMY, true);
+  }
   SORTLG(HAND);
   MAKERANKS(LEADER);
   MAKERANKS(DUM);

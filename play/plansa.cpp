@@ -1,9 +1,14 @@
 #include "play/plansa.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
 
 #include "game/vars.h"
 #include "game/vars2.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "play/lead.h"
 #include "play/playkind.h"
@@ -30,6 +35,18 @@ int low(int x, int c) { return CD[x][c][LG[x][c]]; }
 // void suit has no card to compare.
 bool low_above_top(int x, int y, int c) { return holds(x, c) && holds(y, c) && low(x, c) > top(y, c); }
 bool top_above_top(int x, int y, int c) { return holds(x, c) && holds(y, c) && top(x, c) > top(y, c); }
+
+// Diagnostic display: a label and numbers two characters wide.
+void show(int x, int y, const char* label, std::initializer_list<int> values) {
+  if (!PGH) return;
+  std::string s = label;
+  for (int v : values) {
+    char b[12];
+    std::snprintf(b, sizeof b, "%2d", v);
+    s += b;
+  }
+  plat_outtextxy(x, y, s);
+}
 
 // The kind for a finesse of technique TYPT[c,2].
 i16 finesse_kind(int c) { return TYPT[c][2] == 2 ? DOUBLEFIN : TYPT[c][2] == 6 ? RUNFIN : FINESSE; }
@@ -111,6 +128,7 @@ i16 cash_winners(i16& kind) {
       kind = TRICK[d][1] > 0 && (TYPH[d][1] == h || (TYPH[d][1] != hp && LG[h][d] <= LG[hp][d])) ? CASH : TOWARDS;
       if (LG[hp][d] == 1 && LG[h][d] > 1 && CIWEGMAX[d] == 1 && top_above_top(h, hp, d) && ENTRPQ > 1) kind = CASH;
     }
+  show(15, 350, "pr1:", {suit, kind});
   if (suit == 0 && ENTRHQ == 1)
     for (int d = 1; d <= 4; ++d)
       if (TRICK[d][5] == 0 && LG[hp][d] < TRICK[d][1] && TYPH[d][1] == hp && low_above_top(hp, h, d)) {
@@ -160,6 +178,7 @@ i16 cash_winners(i16& kind) {
   if (HANDSLAG == 0 && HAPSLAG > 0 && suit > 0 && kind == CASH && ENTRPQ == 1 && TYPH[suit][1] == 5 &&
       ENTRHQ == 1 && LG[hp][suit] == 1 && TRICK[suit][5] == 0 && TRICK13[suit] <= HAPSLAG)
     kind = TOWARDS;
+  show(15, 360, "pr2:", {suit, kind});
   if (suit == 0)
     for (int d = 1; d <= 4; ++d) {
       if (!(holds(h, d) && TRICK[d][1] > 0 && TYPH[d][1] == hp && TYPT[d][1] == 0)) continue;
@@ -174,6 +193,7 @@ i16 cash_winners(i16& kind) {
       kind = TRICK[d][1] > 0 && TYPH[d][1] != hp ? CASH : TOWARDS;
       break;
     }
+  show(15, 370, "pr3:", {suit, kind});
   return suit;
 }
 
@@ -272,6 +292,7 @@ void top_tricks(i16& suit, i16& kind) {
       };
       if (likely(o, d) == TRICK[d][5] && rest()) score -= 50;
     }
+    show(320, 10 * d + 65, "honn:", {d, score, ENTHQ1});
 
     if (!(score > best && holds(h, d))) continue;
     const bool finesse_suit = TRICK[d][2] > 0 && holds(hp, d) && SNITV[d] > 10 &&
@@ -340,6 +361,8 @@ void PRIORSA(i16 hand, i16 hap) {
   bool S = false;
   i16 suit = 0;
   i16 kind = NONE;
+  show(15, 395, "entrpq(1):", {ENTRPQ, ENTPQ1});
+  show(15, 405, "entrhq(1):", {ENTRHQ, ENTHQ1});
 
   if ((CTQ >= SLWN && !MORE) || (CTQ >= CARW && ENTRPQ > 0)) {
     suit = cash_winners(kind);
@@ -376,6 +399,7 @@ void PRIORSA(i16 hand, i16 hap) {
     }
   if (suit == 0 && ENTHQ1 == 0) PRIORSA_ZOEKSNIT(suit, kind);
   if (suit == 0 && GT > 0) long_cards(suit, kind, TOPS, S);
+  show(15, 380, "pr4:", {suit, kind});
   if (ENTHQ1 == 1 && suit > 0 && kind == CASH && LG[hp][suit] == 1 && TRICK[suit][3] == 1) {
     int n = 0;
     for (int d = 1; d <= 4; ++d) {
@@ -385,6 +409,7 @@ void PRIORSA(i16 hand, i16 hap) {
     }
     if (n > 0) PRIORSA_ZOEKSNIT(suit, kind);
   }
+  show(90, 350, "pr5:", {suit, kind});
   // Unblock: cash h's short winners first.
   if (suit > 0 && (kind == TOWARDS || kind == FINESSE) && ENTPQ1 < 2)
     for (int d = 1; d <= 4; ++d)
@@ -397,6 +422,7 @@ void PRIORSA(i16 hand, i16 hap) {
     top_tricks(suit, kind);
     more_than_one_top(suit, kind);
   }
+  show(90, 360, "pr6:", {suit, kind});
   if (suit == 0 && ST > 0) {
     int best = 0;
     for (int d = 1; d <= 4; ++d)
@@ -407,6 +433,7 @@ void PRIORSA(i16 hand, i16 hap) {
         kind = finesse_kind(d);
       }
   }
+  show(90, 370, "pr7:", {suit, kind});
   while (suit == 0) {
     const int r = plat_random(327) % 4 + 1;
     if (!holds(h, r)) continue;
@@ -420,6 +447,8 @@ void PRIORSA(i16 hand, i16 hap) {
     };
     if (LG[h][r] < CARW && TRICK[r][5] == CARW && (most(lopp, r) == 0 || most(ropp, r) == 0) && other()) suit = 0;
   }
+  show(90, 380, "pr8:", {suit, kind});
+  if (PGH) CH = u8(plat_readkey());
   PRIOR[1] = suit;
   PRIOR[2] = kind;
 }

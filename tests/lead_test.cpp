@@ -6,6 +6,8 @@
 #include "declarer_fixture.h"
 #include "game/vars.h"
 #include "game/vars2.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
 #include "play/lead.h"
 #include "play/playkind.h"
 
@@ -169,6 +171,24 @@ TEST_F(Lead, LaterPositionsFollowSuit) {
     CDPAIR d = lead(pos);
     EXPECT_TRUE((d.COL == 4 && (d.NUM == 11 || d.NUM == 10)) || (d.COL == 3 && d.NUM == 4)) << pos;
   }
+}
+
+// With the diagnostic switch each card fills its panel: positions 1 and 2 in
+// the upper one, 3 and 4 in the lower one.
+TEST_F(Lead, DiagnosticPanel) {
+  plat_headless_reset();
+  plat_initgraph(480);
+  ASSERT_TRUE(declarer::ending("A2...", "K3...", "Q5...", "J4..."));
+  declarer::no_trump(SOUTH);
+  PGH = true;
+  COLASK = 4;
+  lead(3);
+  EXPECT_EQ(plat_canvas_pixel(400, 170), 11);
+  EXPECT_EQ(plat_canvas_pixel(400, 110), 0);
+  PRIOR = {{4, 1}};
+  lead(1);
+  EXPECT_EQ(plat_canvas_pixel(400, 110), 11);
+  plat_closegraph();
 }
 
 }  // namespace

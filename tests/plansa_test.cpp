@@ -9,6 +9,9 @@
 #include "declarer_fixture.h"
 #include "game/vars.h"
 #include "game/vars2.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "play/lead.h"
 #include "play/plansa.h"
@@ -272,6 +275,47 @@ TEST_F(Plansa, RandomFiguresGiveAHeldLead) {
       EXPECT_EQ(col, PRIOR[1]) << round;
     }
   }
+}
+
+// With the diagnostic switch phase B shows its steps and waits for a key, which
+// it keeps in CH; phase A ends without the wait.
+TEST_F(Plansa, DiagnosticLinesAndKeyWait) {
+  plat_headless_reset();
+  plat_initgraph(480);
+  plat_setcolor(15);
+  ASSERT_TRUE(declarer::ending("..432.", "..AK.2", "32.2..", "AK...3"));
+  declarer::no_trump(SOUTH);
+  declarer::true_pictures();
+  declarer::summary_counts();
+  PGH = true;
+  plat_headless_key('x');
+  prior();
+  EXPECT_EQ(CH, 'x');
+  auto drawn = [](int x, int y) {
+    for (int dx = 0; dx < 64; ++dx)
+      for (int dy = 0; dy < 8; ++dy)
+        if (plat_canvas_pixel(x + dx, y + dy) != 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(drawn(15, 395));
+  EXPECT_TRUE(drawn(90, 380));
+  EXPECT_FALSE(drawn(15, 350));  // phase A did not run
+
+  CH = 0;
+  plat_headless_key('y');
+  RESETVARS();
+  PGH = true;
+  ASSERT_TRUE(declarer::ending(".A3.A2.", ".KQ.KQ.", "AKQ.2..", ".J.J.AK"));
+  declarer::no_trump(SOUTH);
+  SLAGEN = 6;
+  declarer::true_pictures();
+  declarer::plan(4, {3, 0, 0, 0, 0, 0, 0, SOUTH, 0, 0});
+  declarer::summary_counts();
+  CTQ = 3;
+  EXPECT_EQ(prior().COL, 4);
+  EXPECT_EQ(CH, 0);
+  EXPECT_TRUE(plat_keypressed());
+  plat_closegraph();
 }
 
 }  // namespace
