@@ -13,7 +13,9 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "play/descplan.h"
 #include "play/lead.h"
+#include "play/plan.h"
 #include "play/plansa.h"
 #include "play/playkind.h"
 #include "play/toolld.h"
@@ -316,6 +318,123 @@ TEST_F(Plansa, DiagnosticLinesAndKeyWait) {
   EXPECT_EQ(CH, 0);
   EXPECT_TRUE(plat_keypressed());
   plat_closegraph();
+}
+
+// Declarer's picture: the own pair as it is, each defender anything from none
+// to all of the cards out, East guessed to hold the larger half.
+void declarer_picture() {
+  for (int x = 1; x <= 4; ++x)
+    for (int s = 1; s <= 4; ++s) {
+      if (x == LEADER || x == DUM) {
+        SGLG[LEADER][x][s] = GLG[LEADER][x][s] = MGLG[LEADER][x][s] = LG[x][s];
+        continue;
+      }
+      const int out = COLT[s] - LG[LEADER][s] - LG[DUM][s];
+      SGLG[LEADER][x][s] = 0;
+      GLG[LEADER][x][s] = i16(x == EAST ? (out + 1) / 2 : out / 2);
+      MGLG[LEADER][x][s] = i16(out);
+    }
+}
+
+// The plan of the trick as the driver makes it, then the priority and the lead of h.
+CDPAIR plan_and_lead(int h) {
+  declarer::no_trump(h);
+  declarer_picture();
+  MAKEPLAN();
+  DESCRIBE();
+  PRIORSA(HAND, HAP);
+  u8 col = 0;
+  i16 num = 0;
+  CHOOSLEAD(1, col, num);
+  return {i16(col), num};
+}
+
+struct DealCase {
+  const char* name;
+  const char* n;
+  const char* e;
+  const char* s;
+  const char* w;
+  int h;
+  int suit, kind;
+  int col, num;  // the card led
+};
+
+// 3NT from the first trick on, the plan made from the cards.
+TEST_F(Plansa, PrioritiesFromWholeDeals) {
+  const char* duck[] = {"A6543.432.432.32", "KQJ.QJT9.QJT.KQJ", "872.AK5.AK5.A654", "T9.876.9876.T987"};
+  const char* tops[] = {"AK2.AK2.AK2.5432", "QJT9.QJT9.QJT.JT", "543.543.543.AKQ6", "876.876.9876.987"};
+  const std::vector<DealCase> cases = {
+      {"duck A-x-x-x-x opposite x-x-x", duck[0], duck[1], duck[2], duck[3], SOUTH, 4, DUCK, 4, 1},
+      {"the ace's own hand develops", duck[0], duck[1], duck[2], duck[3], NORTH, 4, DEVELOP, 4, 2},
+      {"knock out the ace from K-Q-J-T-9", "432.A432.K32.432", "A65.KQ5.QJ5.KQJ5", "KQJT9.76.A76.A76",
+       "87.JT98.T984.T98", SOUTH, 4, CASH, 4, 12},
+      {"finesse towards A-Q", "543.5432.5432.32", "K76.QJ7.QJ7.QJT9", "AQ2.AK6.AK6.AK54", "JT98.T98.T98.876",
+       NORTH, 4, FINESSE, 4, 2},
+      {"long suit from the top", tops[0], tops[1], tops[2], tops[3], SOUTH, 1, CASH, 1, 13},
+      {"long suit towards partner", tops[0], tops[1], tops[2], tops[3], NORTH, 1, TOWARDS, 1, 1},
+  };
+  for (const auto& t : cases) {
+    RESETVARS();
+    ASSERT_TRUE(fixture::deal(t.n, t.e, t.s, t.w)) << t.name;
+    SLRONDE = 1;
+    const CDPAIR c = plan_and_lead(t.h);
+    EXPECT_EQ(PRIOR[1], t.suit) << t.name;
+    EXPECT_EQ(PRIOR[2], t.kind) << t.name;
+    EXPECT_EQ(c.COL, t.col) << t.name;
+    EXPECT_EQ(c.NUM, t.num) << t.name;
+  }
+}
+
+// Random deals played some tricks at random, then declarer or dummy on lead:
+// the lead is always a card of that hand, in PRIOR's suit unless it is void there.
+TEST_F(Plansa, RandomDealsLeadAHeldCard) {
+  std::mt19937 g(977u);
+  auto pick = [&g](int n) { return std::uniform_int_distribution<int>(0, n - 1)(g); };
+  int in_prior = 0;
+  for (int round = 0; round < 2000; ++round) {
+    RESETVARS();
+    std::vector<int> pack(52);
+    for (int i = 0; i < 52; ++i) pack[i] = i;
+    std::shuffle(pack.begin(), pack.end(), g);
+    for (int i = 0; i < 52; ++i) INSER(i16(i / 13 + 1), u8(pack[i] / 13 + 1), i16(pack[i] % 13 + 1));
+    // Tricks played at random, following suit.
+    const int played = pick(13);
+    for (int t = 0; t < played; ++t) {
+      int led = 0;
+      for (int h = 1; h <= 4; ++h) {
+        int s = 0;
+        if (led > 0 && LG[h][led] > 0) {
+          s = led;
+        } else {
+          do s = pick(4) + 1;
+          while (LG[h][s] == 0);
+        }
+        if (led == 0) led = s;
+        const int v = CD[h][s][pick(LG[h][s]) + 1];
+        DELET(i16(h), u8(s), i16(v));
+        PCARDS[s][v] = true;
+        --COLT[s];
+        --CART[h];
+      }
+    }
+    SLRONDE = i16(played + 1);
+    SLAGEN = i16(pick(played + 1));
+    plat_seed(std::uint32_t(round));
+    const int h = pick(2) ? SOUTH : NORTH;
+    const CDPAIR c = plan_and_lead(h);
+    ASSERT_TRUE(PRIOR[1] >= 1 && PRIOR[1] <= 4) << round;
+    ASSERT_TRUE(PRIOR[2] >= 1 && PRIOR[2] <= 8 && PRIOR[2] != RUFF) << round << " kind " << PRIOR[2];
+    ASSERT_TRUE(c.COL >= 1 && c.COL <= 4) << round;
+    bool held = false;
+    for (int k = 1; k <= LG[h][c.COL]; ++k) held = held || CD[h][c.COL][k] == c.NUM;
+    ASSERT_TRUE(held) << round;
+    if (LG[h][PRIOR[1]] > 0) {
+      EXPECT_EQ(c.COL, PRIOR[1]) << round;
+      ++in_prior;
+    }
+  }
+  EXPECT_GT(in_prior, 1900);
 }
 
 }  // namespace
