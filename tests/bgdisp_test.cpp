@@ -61,7 +61,7 @@ class Bgdisp : public ::testing::Test {
     }
     return ::testing::AssertionSuccess();
   }
-  // Every pixel of the rectangle has colour col, except those of the text drawn at (tx, ty).
+  // Every pixel of the rectangle has colour col.
   static ::testing::AssertionResult filled(int x1, int y1, int x2, int y2, int col) {
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x)
