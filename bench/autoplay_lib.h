@@ -38,10 +38,6 @@ std::string contract_text();
 // The deal in LG/CD as "N:S.H.D.C ..." from seat first, clockwise.
 std::string deal_text(i16 first);
 
-// Deals a new deal from the generator as the program's shuffle does.
-void shuffle_deal();
-// Deal number, dealer and vulnerability of the next deal, as the deal loop advances them.
-void next_deal();
 
 // Runs the auction of the deal in LG/CD (OHAND, KWETS and the generator set): INITPLAY, then
 // the auction driver; the first calls are the supplied ones, the engine chooses the rest.

@@ -1,5 +1,6 @@
 #include "game/play.h"
 
+#include "game/mainprog.h"
 #include "game/scores.h"
 #include "game/tools.h"
 #include "game/vars.h"

@@ -175,6 +175,9 @@ struct VarsState {
   unsigned char CH = 0;
   bool ERF = false;
 
+  // MAIN and the title screen
+  std::string CR2;  // the title screen's line under its box; nothing sets it
+
  private:
   static HANDSUIT minus_one() {
     HANDSUIT a{};
@@ -327,3 +330,6 @@ inline auto& I = g_vars.I;
 inline auto& J = g_vars.J;
 inline auto& CH = g_vars.CH;
 inline auto& ERF = g_vars.ERF;
+
+// MAIN and the title screen
+inline auto& CR2 = g_vars.CR2;

@@ -9,6 +9,7 @@
 #include "game/vars.h"
 #include "inference/modelcheck.h"
 #include "platform/random.h"
+#include "ui/menus.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST_F(Autoplay, ShuffledDealsAdvanceLikeTheDealLoop) {
 TEST_F(Autoplay, AShuffledDealReadsBack) {
   plat_seed(11);
   for (int k = 0; k < 20; ++k) {
-    autoplay::shuffle_deal();
+    MENU_SHUFFLE(true);
     const std::string text = autoplay::deal_text(i16(k % 4 + 1));
     const json back = autoplay::run_line(R"({"deal": ")" + text + R"(", "dealer": ")" + text.substr(0, 1) + R"("})", 1);
     ASSERT_FALSE(back.contains("error")) << back.dump();

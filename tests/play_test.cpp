@@ -29,6 +29,8 @@ class Play : public ::testing::Test {
     RESETVARS();
     PLAYUSER = PlayUser{};
     DELAYA = DELAYB = DELAYC = 0;
+    // The trick prompts answered as by a click.
+    PLAYUSER.trick_key = [] { return static_cast<unsigned char>(255); };
     PLAYUSER.card = [this](i16& num, u8& col, i16 hand, u8, i16 hc, i16 hn, bool&, bool&) {
       asked.push_back(hand);
       if (script.empty()) {

@@ -28,14 +28,14 @@ void SHOWRESULT(i16 over, i16 score);
 void SHOWTRICKS(i16 n);
 void DIFFBOX(i16 points, i16 imps);
 void VIERBOX(i16 x, i16 y);
+// "Spel afdrukken?": true for "ja".
+bool PRINTASK();
 
 // The user's part
 bool CLAIMHANDLE();
 void LEESCD(i16& num, u8& col, i16 hand, u8 colask, i16 hintcol, i16 hintnum, bool& gonow, bool& mainflag);
 
-// The prompt bar from x1 to x2 with its text at tx; erased with the background.
-void PROMPTBAR(i16 x1, i16 x2, i16 tx, const std::string& text);
-void ERASEPROMPT(i16 x1, i16 x2);
+// The prompt bar and its erasure are the deal loop's (game/mainprog.h).
 // Keys and mouse
 bool KEYPRESSED();
 unsigned char GETKEY();
