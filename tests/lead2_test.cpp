@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "deal_fixture.h"
+#include "game/tools.h"
+#include "game/vars.h"
+#include "game/vars2.h"
+#include "platform/random.h"
+#include "play/choosbd.h"
+#include "play/descplan.h"
+#include "play/lead.h"
+#include "play/plan.h"
+#include "play/toolld.h"
+
+namespace {
+
+// Declarer South, dummy North; the tricks are played as the card-play driver plays them.
+class Lead2 : public ::testing::Test {
+ public:
+  void SetUp() override { RESETVARS(); }
+
+  static void contract(int bid) {
+    BIDV = i16(bid);
+    COLV = u8(bid % 10);
+    LEADER = SOUTH;
+    DUM = NORTH;
+    SLAIM = i16(bid / 10 + 6);
+    RONDE = 3;
+  }
+
+  // The hands still held; every other card has been played. Declarer sees the
+  // defenders' shapes as they are.
+  static void ending(const std::string& n, const std::string& e, const std::string& s, const std::string& w) {
+    const std::string hands[4] = {n, e, s, w};
+    for (int h = 1; h <= 4; ++h) ASSERT_TRUE(fixture::put_hand(h, hands[h - 1]));
+    for (int c = 1; c <= 4; ++c) {
+      COLT[c] = 0;
+      for (int v = 1; v <= 13; ++v) PCARDS[c][v] = true;
+      for (int h = 1; h <= 4; ++h) {
+        COLT[c] = i16(COLT[c] + LG[h][c]);
+        for (int k = 1; k <= LG[h][c]; ++k) PCARDS[c][CD[h][c][k]] = false;
+      }
+    }
+    for (int h = 1; h <= 4; ++h) {
+      CART[h] = i16(LG[h][1] + LG[h][2] + LG[h][3] + LG[h][4]);
+      ASSERT_EQ(CART[h], CART[1]) << "hands of unequal length";
+    }
+    SLRONDE = i16(14 - CART[1]);
+    true_pictures();
+  }
+
+  static void true_pictures() {
+    for (int x = 1; x <= 4; ++x)
+      for (int s = 1; s <= 4; ++s) SGLG[LEADER][x][s] = GLG[LEADER][x][s] = MGLG[LEADER][x][s] = LG[x][s];
+  }
+
+  static void seat(int h) {
+    HAND = i16(h);
+    BIDHL = i16(lho(h));
+    HAP = i16(partner(h));
+    BIDHR = i16(rho(h));
+  }
+
+  // A new trick led by trl: the plan and its summary for the declaring-side hand
+  // that plays first to it, as the driver makes them.
+  static void begin_trick(int trl) {
+    TRL = TRV = i16(trl);
+    COLASK = 0;
+    seat(trl == LEADER || trl == DUM ? trl : lho(trl));
+    MAKEPLAN();
+    DESCRIBE();
+  }
+
+  // A card goes to the table at position p of the trick.
+  static void play(int h, int p, int col, int num) {
+    ASSERT_TRUE(TESTCARD(i16(col), i16(num), i16(h), i16(h))) << "hand " << h << " lacks " << col << "/" << num;
+    if (p == 1) {
+      COLASK = COLH = u8(col);
+      NUMH = i16(num);
+      TRV = i16(h);
+    } else if ((col == COLH && num > NUMH) || (col == COLV && COLH != COLV)) {
+      TRV = i16(h);
+      COLH = u8(col);
+      NUMH = i16(num);
+    }
+    CDRONDE[SLRONDE][p] = {i16(col), i16(num)};
+    PCARDS[col][num] = true;
+    DELET(i16(h), u8(col), i16(num));
+    --COLT[col];
+    --CART[h];
+  }
+
+  // The card of declarer or dummy h at position pos, prepared as CHOOSLEAD
+  // prepares its rules.
+  static CDPAIR choose(int h, int pos) {
+    seat(h);
+    SORTLG(HAND);
+    MAKERANKS(LEADER);
+    MAKERANKS(DUM);
+    CORRANKS(LEADER);
+    CORRANKS(DUM);
+    PLAYSA = COLV == 5 || (!BTOP && !BTMPP && !BTMPH);
+    u8 col = COLASK;
+    i16 num = 0;
+    if (LG[HAND][COLASK] == 1) return {i16(COLASK), CD[HAND][COLASK][1]};
+    if (pos == 2) CHOOSLEAD_CHLEAD2(col, num);
+    if (pos == 3) CHOOSLEAD_CHLEAD3(col, num);
+    if (pos == 4) CHOOSLEAD_CHLEAD4(col, num);
+    return {i16(col), num};
+  }
+};
+
+struct Card {
+  int h, col, num;
+};
+
+struct Case {
+  const char* name;
+  const char *north, *east, *south, *west;
+  int bid;
+  int kind;                 // PRIOR[2] when the declaring side led
+  std::vector<Card> cards;  // the cards before South's, from the trick's leader
+  int col, num;             // South's card
+};
+
+void run_cases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RESETVARS();
+    Lead2::contract(c.bid);
+    Lead2::ending(c.north, c.east, c.south, c.west);
+    if (::testing::Test::HasFatalFailure()) return;
+    const int trl = c.cards.front().h;
+    Lead2::begin_trick(trl);
+    PRIOR[1] = i16(c.cards.front().col);
+    PRIOR[2] = i16(c.kind);
+    int p = 0;
+    for (const Card& x : c.cards) Lead2::play(x.h, ++p, x.col, x.num);
+    CDPAIR got = Lead2::choose(SOUTH, p + 1);
+    EXPECT_EQ(got.COL, c.col);
+    EXPECT_EQ(got.NUM, c.num);
+  }
+}
+
+
+const int N = NORTH, E = EAST, S = SOUTH, W = WEST;
+const int C = CLUBS, D = DIAMONDS, H = HEARTS, SP = SPADES;
+
+// East leads, South plays second with dummy North last.
+TEST_F(Lead2, SecondHand) {
+  run_cases({
+      {"card led above the top: low", ".A43..", ".KQ2..", ".865..", ".JT9..", 44, 0, {{E, H, 12}}, H, 4},
+      {"third hand void: the cheapest winner", ".43.2.", ".KJ.3.", ".AQ5..", "..654.", 35, 0, {{E, H, 10}}, H,
+       11},
+      {"top tricks in hand: the top", ".543..", ".QJ9..", ".AK2..", ".T87..", 44, 0, {{E, H, 11}}, H, 13},
+      {"partner lower, then the equal card that wins", ".98.2.", ".AK6..", ".75.3.", ".Q.54.", 44, 0, {{E, H, 5}},
+       H, 6},
+      {"void, partner cannot win: ruff low", ".32.A.", ".KQ.2.", "32..K.", "..543.", 44, 0, {{E, H, 12}}, SP, 1},
+      {"void, third hand may overruff: ruff high", ".32.2.", ".KQ.3.", "AK2...", "4..K6.", 44, 0, {{E, H, 12}}, SP,
+       13},
+      {"void, partner's ace wins: discard", ".A3.2.", ".KQ.3.", "32..4.", "..K65.", 44, 0, {{E, H, 12}}, D, 3},
+      {"both void, partner longer in trumps: ruff low at once", "654...", ".KQ.3.", "32..4.", ".J.K6.", 44, 0,
+       {{E, H, 12}}, SP, 1},
+      {"both void, trumps alike in both hands: discard", "54..2.", ".KQ.3.", "32..4.", ".J.K6.", 44, 0,
+       {{E, H, 12}}, D, 3},
+  });
+}
+
+// North leads by the plan's kind, East plays second, South third.
+TEST_F(Lead2, ThirdHand) {
+  run_cases({
+      {"cash, void, partner winning: discard", ".A2.2.", ".43.3.", "2..54.", ".KQ.6.", 44, 1, {{N, H, 13}, {E, H, 2}},
+       D, 3},
+      {"cash, void, opponent winning: ruff low", ".K2.2.", ".A4.3.", "32..5.", ".QJ.6.", 44, 1,
+       {{N, H, 12}, {E, H, 13}}, SP, 1},
+      {"cash, void, second hand ruffed: overruff cheaply", ".K2.2.", "5..43.", "763...", ".QJ.6.", 44, 1,
+       {{N, H, 12}, {E, SP, 4}}, SP, 5},
+      {"ruff planned but the hand can follow: low", ".32.2.", ".A4.3.", ".93.5.", ".KQ.6.", 44, 4,
+       {{N, H, 1}, {E, H, 3}}, H, 2},
+      {"ruff: the lowest trump", ".32.2.", ".A4.3.", "32..5.", ".KQ.6.", 44, 4, {{N, H, 1}, {E, H, 3}}, SP, 1},
+      {"ruff with the fourth hand void: the top trump", "2.32..", ".A4.3.", "KQ..5.", "4..76.", 44, 4,
+       {{N, H, 1}, {E, H, 3}}, SP, 12},
+      {"towards, fourth hand void: the cheapest winner", ".32.2.", ".J4.3.", ".AQ5..", "..765.", 35, 2,
+       {{N, H, 1}, {E, H, 10}}, H, 11},
+      {"towards: the top", ".32.2.", ".J4.3.", ".AQ5..", ".T.76.", 35, 2, {{N, H, 1}, {E, H, 10}}, H, 13},
+      {"develop, partner's jack as good as our queen: low", ".JT.2.", ".43.3.", ".Q2.4.", ".AK.6.", 35, 3,
+       {{N, H, 10}, {E, H, 2}}, H, 1},
+      {"develop, the ace better than partner's queen: the ace", ".QJ.2.", ".43.3.", ".A2.4.", ".KT.6.", 35, 3,
+       {{N, H, 11}, {E, H, 2}}, H, 13},
+      {"finesse: the queen", ".32.2.", ".K4.3.", ".AQ.4.", ".65.6.", 35, 5, {{N, H, 1}, {E, H, 3}}, H, 11},
+      {"double finesse: the ten", ".32.2.", ".KJ4..", ".AQT..", ".9.65.", 35, 6, {{N, H, 1}, {E, H, 3}}, H, 9},
+      {"run, partner winning: low", ".QJ.2.", ".43.3.", ".A2.4.", ".KT.6.", 35, 7, {{N, H, 11}, {E, H, 2}}, H, 1},
+      {"duck: low under the ace", ".32.2.", ".K4.3.", ".A5.4.", ".QJ.6.", 35, 8, {{N, H, 1}, {E, H, 3}}, H, 4},
+      {"no plan: still a card of the suit", ".32.2.", ".K4.3.", ".A5.4.", ".QJ.6.", 35, 0, {{N, H, 1}, {E, H, 3}}, H,
+       4},
+  });
+}
+
+// West leads, North second, East third, South last.
+TEST_F(Lead2, FourthHand) {
+  run_cases({
+      {"the cheapest card that wins", ".32.2.", ".T76..", ".KJ4..", ".85.6.", 35, 0,
+       {{W, H, 4}, {N, H, 1}, {E, H, 9}}, H, 10},
+      {"every card wins: the lowest", ".53.2.", ".T74..", ".KJ6..", ".82.6.", 35, 0,
+       {{W, H, 1}, {N, H, 2}, {E, H, 3}}, H, 5},
+      {"partner winning: low", ".A3.2.", ".T74..", ".K5.3.", ".82.6.", 35, 0, {{W, H, 1}, {N, H, 13}, {E, H, 3}}, H,
+       4},
+      {"second hand ruffed: low", ".A3.2.", "2.74..", ".K5.3.", ".82.6.", 44, 0,
+       {{W, H, 7}, {N, H, 2}, {E, SP, 1}}, H, 4},
+      {"void, partner winning: discard, no ruff", ".A3.2.", ".T74..", "32..4.", ".82.6.", 44, 0,
+       {{W, H, 1}, {N, H, 13}, {E, H, 3}}, D, 3},
+      {"void, opponent winning: ruff low", ".43.2.", ".T74..", "32..4.", ".82.6.", 44, 0,
+       {{W, H, 1}, {N, H, 2}, {E, H, 9}}, SP, 1},
+      {"void, trick ruffed: overruff cheaply", ".43.2.", "5.74..", "763...", ".82.6.", 44, 0,
+       {{W, H, 7}, {N, H, 2}, {E, SP, 4}}, SP, 5},
+      {"void, ruffed higher: discard", ".43.2.", "8.74..", "76..3.", ".82.6.", 44, 0,
+       {{W, H, 7}, {N, H, 2}, {E, SP, 7}}, D, 2},
+  });
+}
+
+}  // namespace
