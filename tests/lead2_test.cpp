@@ -221,4 +221,126 @@ TEST_F(Lead2, FourthHand) {
   });
 }
 
+// Hold-up at no trump with a long suit led against it, at trick one; in a trump
+// contract the ace wins at once.
+TEST_F(Lead2, HoldUpAtNoTrump) {
+  const char* strong = "KQJT9.543.K43.QJ";
+  const char* weak = "876.8762.8765.AK";
+  run_cases({
+      {"second hand holds up", "54.QJT9.QJT9.T98", strong, "A32.AK.A2.765432", weak, 35, 0, {{E, SP, 12}}, SP, 1},
+      {"second hand, trump contract: the ace", "54.QJT9.QJT9.T98", strong, "A32.AK.A2.765432", weak, 43, 0,
+       {{E, SP, 12}}, SP, 13},
+      {"fourth hand holds up", "54.QJT9.QJT9.T98", weak, "A32.AK.A2.765432", strong, 35, 0,
+       {{W, SP, 12}, {N, SP, 3}, {E, SP, 5}}, SP, 1},
+      {"fourth hand, trump contract: the ace", "54.QJT9.QJT9.T98", weak, "A32.AK.A2.765432", strong, 43, 0,
+       {{W, SP, 12}, {N, SP, 3}, {E, SP, 5}}, SP, 13},
+  });
+}
+
+// Partner's king wins with its last card: the ace overtakes it so that the suit
+// does not block.
+TEST_F(Lead2, FourthHandOvertakesToUnblock) {
+  run_cases({
+      {"overtake the singleton king", ".K.2.", ".3.4.", ".AQ..", ".2.3.", 35, 0, {{W, H, 1}, {N, H, 12}, {E, H, 2}}, H,
+       13},
+  });
+}
+
+// The overtaking test on the trump situation has no trump suit to read at no
+// trump: it is false there, and the hand plays low under partner's king.
+TEST_F(Lead2, FourthHandAtNoTrumpReadsNoTrumpSuit) {
+  run_cases({
+      {"partner's king holds", ".KQJ.A.", ".3.T98.", ".A54.2.", ".2.KQJ.", 35, 0, {{W, H, 1}, {N, H, 12}, {E, H, 2}},
+       H, 3},
+  });
+}
+
+// Second hand with a finesse planned over the king: the queen from A-Q-x.
+TEST_F(Lead2, SecondHandWithAFinessePlanned) {
+  run_cases({
+      {"low led: the queen", ".3.32.", ".KJ4..", ".AQ2..", ".T.65.", 35, 0, {{E, H, 3}}, H, 11},
+      {"jack led: the queen", ".3.32.", ".KJ4..", ".AQ2..", ".T.65.", 35, 0, {{E, H, 10}}, H, 11},
+  });
+}
+
+// Random deals played out, the declaring side's leads and plans drawn at random:
+// every card of declarer and dummy after the lead is held and follows suit when
+// it can, and a trick its partner is winning is never ruffed except for the ruff
+// the plan asked for, or with nothing but trumps left.
+TEST_F(Lead2, RandomDealsGiveLegalCards) {
+  plat_seed(4711u);
+  int checked = 0;
+  for (int deal = 0; deal < 400; ++deal) {
+    RESETVARS();
+    int pack[52];
+    for (int i = 0; i < 52; ++i) pack[i] = i;
+    for (int i = 51; i > 0; --i) std::swap(pack[i], pack[plat_random(i + 1)]);
+    for (int i = 0; i < 52; ++i) INSER(i16(i / 13 + 1), u8(pack[i] / 13 + 1), i16(pack[i] % 13 + 1));
+    for (int h = 1; h <= 4; ++h)
+      for (int s = 1; s <= 4; ++s) {
+        for (int k = 1; k <= LG[h][s]; ++k)
+          if (CD[h][s][k] >= 10) HCP[h][s] += CD[h][s][k] - 9;
+        HCP[h][5] += HCP[h][s];
+      }
+    contract(10 * (plat_random(7) + 1) + plat_random(5) + 1);
+    LEADER = i16(plat_random(4) + 1);
+    DUM = i16(partner(LEADER));
+    SLLOS = 0;
+    int trl = lho(LEADER);
+    for (SLRONDE = 1; SLRONDE <= 13; ++SLRONDE) {
+      for (int x = 1; x <= 4; ++x)
+        for (int s = 1; s <= 4; ++s) {
+          SGLG[LEADER][x][s] = i16(LG[x][s] > 0 ? LG[x][s] - 1 : 0);
+          GLG[LEADER][x][s] = LG[x][s];
+          MGLG[LEADER][x][s] = i16(LG[x][s] + 1);
+        }
+      begin_trick(trl);
+      for (int p = 1; p <= 4; ++p) {
+        const int h = (trl + p - 2) % 4 + 1;
+        const bool ours = h == LEADER || h == DUM;
+        u8 col = 0;
+        i16 num = 0;
+        SCOPED_TRACE(testing::Message() << "deal " << deal << " trick " << SLRONDE << " pos " << p);
+        if (ours && p == 1) {
+          seat(h);
+          do col = u8(plat_random(4) + 1);
+          while (LG[h][col] == 0);
+          num = plat_random(2) ? CD[h][col][1] : CD[h][col][LG[h][col]];
+          PRIOR[1] = col;
+          PRIOR[2] = i16(plat_random(9));
+        } else if (ours) {
+          const CDPAIR got = choose(h, p);
+          col = u8(got.COL);
+          num = got.NUM;
+          ++checked;
+          ASSERT_TRUE(col >= 1 && col <= 4);
+          ASSERT_TRUE(TESTCARD(col, num, i16(h), i16(h))) << "card " << int(col) << "/" << num;
+          if (LG[h][COLASK] > 0) {
+            ASSERT_EQ(col, COLASK);
+          }
+          bool side_cards = false;
+          for (int s = 1; s <= 4; ++s)
+            if (s != COLV && LG[h][s] > 0) side_cards = true;
+          const bool forbidden = TRV == HAP && LG[h][COLASK] == 0 && side_cards && (p == 4 || PRIOR[2] != KIND_RUFF);
+          if (forbidden) {
+            EXPECT_NE(col, COLV) << "ruffs partner's winning trick";
+          }
+        } else {
+          seat(h);
+          CHOOSBH(i16(p), col, num);
+        }
+        play(h, p, col, num);
+        if (HasFatalFailure()) return;
+      }
+      CDRONDE[SLRONDE][5].COL = TRV;
+      if (TRV == LEADER || TRV == DUM)
+        ++SLAGEN;
+      else
+        ++SLLOS;
+      trl = TRV;
+    }
+  }
+  EXPECT_GT(checked, 4000);
+}
+
 }  // namespace
