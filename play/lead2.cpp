@@ -4,6 +4,7 @@
 #include "game/vars.h"
 #include "game/vars2.h"
 #include "play/lead.h"
+#include "play/playkind.h"
 #include "play/toolld.h"
 
 namespace {
@@ -437,8 +438,8 @@ void CHOOSLEAD_CHLEAD3(u8& col, i16& num) {
   const int kind = PRIOR[2];
   col = u8(c);
   num = 0;
-  if (L == 0 && kind != KIND_RUFF) {
-    if (kind == KIND_CASH && !PLAYSA) {
+  if (L == 0 && kind != playkind::RUFF) {
+    if (kind == playkind::CASH && !PLAYSA) {
       if (!holds_trump() || TRV == HAP) {
         CHOOSLEAD_DUMPLEAD(col, num);
       } else if (COLH == COLV) {
@@ -455,11 +456,11 @@ void CHOOSLEAD_CHLEAD3(u8& col, i16& num) {
   const i16 low = lowest(HAND, c);
   const i16 top = card(HAND, c, 1);
   switch (kind) {
-    case KIND_CASH:
-    case KIND_DUCK:
+    case playkind::CASH:
+    case playkind::DUCK:
       num = low;
       break;
-    case KIND_TOWARDS:
+    case playkind::TOWARDS:
       num = top;
       if (MG(BIDHL, c) == 0 && (LG[HAP][c] == 0 || CIWEG[c] > 0 || LG[HAP][c] <= L)) {
         const i16 w = lowest_above(HAND, c, NUMH);
@@ -467,11 +468,11 @@ void CHOOSLEAD_CHLEAD3(u8& col, i16& num) {
       }
       if (num < NUMH || c != COLH) num = low;
       break;
-    case KIND_DEVELOP:
+    case playkind::DEVELOP:
       num = top;
       if (!(top >= NUMH && c == COLH && (TRV != HAP || above(c, top) != above(c, NUMH)))) num = low;
       break;
-    case KIND_RUFF:
+    case playkind::RUFF:
       // A hand that can follow suit must: partner led a suit other than the one
       // planned for the ruff.
       if (L > 0)
@@ -479,14 +480,14 @@ void CHOOSLEAD_CHLEAD3(u8& col, i16& num) {
       else
         ruff_third(col, num);
       break;
-    case KIND_FINESSE:
-    case KIND_TWO_FINESSES:
+    case playkind::FINESSE:
+    case 9:  // two finesses for one trick
       num = finesse_third();
       break;
-    case KIND_DOUBLE_FINESSE:
+    case playkind::DOUBLEFIN:
       num = double_finesse_third();
       break;
-    case KIND_RUN:
+    case playkind::RUNFIN:
       num = TRV == HAP || c != COLH || top < NUMH ? low : top;
       break;
     default:

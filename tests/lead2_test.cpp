@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "ending_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
 #include "game/vars2.h"
@@ -13,6 +14,7 @@
 #include "play/descplan.h"
 #include "play/lead.h"
 #include "play/plan.h"
+#include "play/playkind.h"
 #include "play/toolld.h"
 
 namespace {
@@ -34,27 +36,9 @@ class Lead2 : public ::testing::Test {
   // The hands still held; every other card has been played. Declarer sees the
   // defenders' shapes as they are.
   static void ending(const std::string& n, const std::string& e, const std::string& s, const std::string& w) {
-    const std::string hands[4] = {n, e, s, w};
-    for (int h = 1; h <= 4; ++h) ASSERT_TRUE(fixture::put_hand(h, hands[h - 1]));
-    for (int c = 1; c <= 4; ++c) {
-      COLT[c] = 0;
-      for (int v = 1; v <= 13; ++v) PCARDS[c][v] = true;
-      for (int h = 1; h <= 4; ++h) {
-        COLT[c] = i16(COLT[c] + LG[h][c]);
-        for (int k = 1; k <= LG[h][c]; ++k) PCARDS[c][CD[h][c][k]] = false;
-      }
-    }
-    for (int h = 1; h <= 4; ++h) {
-      CART[h] = i16(LG[h][1] + LG[h][2] + LG[h][3] + LG[h][4]);
-      ASSERT_EQ(CART[h], CART[1]) << "hands of unequal length";
-    }
+    ASSERT_TRUE(fixture::ending(n, e, s, w));
+    for (int h = 1; h <= 4; ++h) ASSERT_EQ(CART[h], CART[1]) << "hands of unequal length";
     SLRONDE = i16(14 - CART[1]);
-    true_pictures();
-  }
-
-  static void true_pictures() {
-    for (int x = 1; x <= 4; ++x)
-      for (int s = 1; s <= 4; ++s) SGLG[LEADER][x][s] = GLG[LEADER][x][s] = MGLG[LEADER][x][s] = LG[x][s];
   }
 
   static void seat(int h) {
@@ -321,7 +305,7 @@ TEST_F(Lead2, RandomDealsGiveLegalCards) {
           bool side_cards = false;
           for (int s = 1; s <= 4; ++s)
             if (s != COLV && LG[h][s] > 0) side_cards = true;
-          const bool forbidden = TRV == HAP && LG[h][COLASK] == 0 && side_cards && (p == 4 || PRIOR[2] != KIND_RUFF);
+          const bool forbidden = TRV == HAP && LG[h][COLASK] == 0 && side_cards && (p == 4 || PRIOR[2] != playkind::RUFF);
           if (forbidden) {
             EXPECT_NE(col, COLV) << "ruffs partner's winning trick";
           }
