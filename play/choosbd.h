@@ -20,3 +20,4 @@ void CHOOSBH_CHBDSA(u8& col, i16& num);  // later lead at no trump or with trump
 void CHOOSBH_CHBD2(u8& col, i16& num);   // second position
 void CHOOSBH_CHBD3(u8& col, i16& num);   // third position
 void CHOOSBH_CHBD4(u8& col, i16& num);   // fourth position
+void CHOOSBH_DUMPBD(u8& col, i16& num);  // discard when void and not ruffing

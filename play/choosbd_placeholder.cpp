@@ -1,5 +1,5 @@
-// PLACEHOLDER: the defenders' later lead at no trump and their play in positions
-// 2 to 4 until those rules land: the lowest legal card.
+// PLACEHOLDER: the defenders' later lead at no trump and their discards until
+// those rules land: the lowest legal card; a discard from the longest suit.
 #include "game/vars.h"
 #include "play/choosbd.h"
 
@@ -25,6 +25,11 @@ void lowest_legal(u8& col, i16& num) {
 }  // namespace
 
 void CHOOSBH_CHBDSA(u8& col, i16& num) { lowest_legal(col, num); }
-void CHOOSBH_CHBD2(u8& col, i16& num) { lowest_legal(col, num); }
-void CHOOSBH_CHBD3(u8& col, i16& num) { lowest_legal(col, num); }
-void CHOOSBH_CHBD4(u8& col, i16& num) { lowest_legal(col, num); }
+
+// PLACEHOLDER: the lowest card of the longest suit (lower suit on ties).
+void CHOOSBH_DUMPBD(u8& col, i16& num) {
+  col = 0;
+  for (int s = 1; s <= 4; ++s)
+    if (LG[HAND][s] > 0 && (col == 0 || LG[HAND][s] > LG[HAND][col])) col = u8(s);
+  num = CD[HAND][col][LG[HAND][col]];
+}
