@@ -14,6 +14,8 @@ void CHOOSBH(i16 pos, u8& col, i16& num);
 // the next defensive trick defeats the contract; trumps are still out.
 extern bool DOWNFLAG;
 extern bool TROEFFLAG;
+// CHOOSBH's position argument, for the nested rules that ask for it.
+extern i16 CHOOSBH_POS;
 
 // Rules nested in CHOOSBH, called only from it.
 void CHOOSBH_CHBDSA(u8& col, i16& num);  // later lead at no trump or with trumps gone

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, where it is missing (Debian 12).
 set -euo pipefail
-pkgs=(g++ cmake make pkg-config libgtest-dev libsdl2-dev libpng-dev console-data
+pkgs=(g++ cmake make pkg-config libgtest-dev libsdl2-dev libpng-dev zlib1g-dev libx11-dev console-data
       nlohmann-json3-dev xvfb xdotool xauth cups-client)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -127,14 +127,7 @@ TEST_F(Choosbd, SingletonHasNoSecondCard) {
   EXPECT_EQ(got.COL, CLUBS);
 }
 
-struct LaterCase {
-  const char* name;
-  const char *north, *east, *south, *west;  // the cards still held
-  int leader;                               // the defender on lead
-  int sllos;                                // tricks the defence has taken
-  std::vector<Pic> pics;                    // the leader's picture, else the true hands
-  int col, num;
-};
+using fixture::LaterCase;
 
 // Later leads in four spades by South. West leads with dummy on its left, East
 // with dummy on its right.
@@ -154,19 +147,7 @@ TEST_F(Choosbd, LaterLeadsFromTable) {
       {"card rules: dummy J-T above the nine, low", ".JT..", "3.8..", ".A7..", ".96..", W, 0, {}, 3, 5},
       {"card rules: dummy K-2 below the nine, the nine", ".K2..", "3.8..", ".AQ..", ".96..", W, 0, {}, 3, 8},
   };
-  for (const LaterCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    RESETVARS();
-    ending(c.north, c.east, c.south, c.west);
-    contract(44);
-    SLLOS = i16(c.sllos);
-    to_play(c.leader);
-    true_pictures();
-    set_pictures(c.leader, c.pics);
-    CDPAIR got = choose(1);
-    EXPECT_EQ(got.COL, c.col);
-    EXPECT_EQ(got.NUM, c.num);
-  }
+  for (const LaterCase& c : cases) expect_later_lead(c, 44);
 }
 
 // From trick 2 on, with every trump gone, the lead is no longer the trump-contract rule.

@@ -21,6 +21,16 @@ struct Pic {
   int x, s, sg, g, mg;
 };
 
+// A later lead from an ending.
+struct LaterCase {
+  const char* name;
+  const char *north, *east, *south, *west;  // the cards still held
+  int leader;                               // the defender on lead
+  int sllos;                                // tricks the defence has taken
+  std::vector<Pic> pics;                    // the leader's picture, else the true hands
+  int col, num;
+};
+
 class DefenceTest : public ::testing::Test {
  protected:
   void SetUp() override { RESETVARS(); }
@@ -112,6 +122,21 @@ class DefenceTest : public ::testing::Test {
     i16 num = 0;
     CHOOSBH(i16(pos), col, num);
     return {i16(col), num};
+  }
+
+  // The lead of c.leader in the ending against contract bid.
+  static void expect_later_lead(const LaterCase& c, int bid) {
+    SCOPED_TRACE(c.name);
+    RESETVARS();
+    ending(c.north, c.east, c.south, c.west);
+    contract(bid);
+    SLLOS = i16(c.sllos);
+    to_play(c.leader);
+    true_pictures();
+    set_pictures(c.leader, c.pics);
+    CDPAIR got = choose(1);
+    EXPECT_EQ(got.COL, c.col);
+    EXPECT_EQ(got.NUM, c.num);
   }
 
   // Plays random deals out: the declaring side plays its lowest legal card, every

@@ -1,0 +1,13 @@
+// zelvora-autoplay: deals in JSON Lines on standard input (or --deals N --seed S shuffled),
+// one JSON line per deal on standard output, a summary on standard error.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bench/autoplay_lib.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return autoplay::main_entry(args, std::cin, std::cout, std::cerr);
+}

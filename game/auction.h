@@ -1,0 +1,23 @@
+// The auction driver: one auction at the current table, from the dealer to its end.
+#pragma once
+#include <functional>
+
+#include "game/types.h"
+
+// Runs the auction. It ends complete (BIDV, COLV, HANDV, BD rows 1..RONDE, DBF/RDF), or with
+// BID = -1 (the leave button) or with MAINFLAG set (the deal is abandoned).
+void AUCTION();
+
+// The reader of the user's call, with LEESBD's arguments. Empty: the bidding box (LEESBD).
+// A headless driver sets its own, so it runs this same driver.
+using UserCallReader = std::function<void(i16& bid, u8& col, bool& frst, bool& mainflag, i16 contract,
+                                          i16 hintbid, i16 hintcol)>;
+extern UserCallReader USERCALL;
+
+// BIDSTAT after a call made at stage bidstat.
+i16 NEXTBIDSTAT(i16 bidstat, i16 bid);
+
+// Whether bid may be made after the caller's left-hand opponent, partner and right-hand
+// opponent last called bidl, bidp, bidr, with bidv the highest bid, in round ronde. The record
+// holds twelve rounds, so in the twelfth only a pass is allowed and every auction ends inside it.
+bool legal_call(i16 bid, i16 bidl, i16 bidp, i16 bidr, i16 bidv, i16 ronde);

@@ -1,0 +1,204 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+bool write_all(int fd, const unsigned char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t k = ::write(fd, p, n);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) return false;
+    p += k;
+    n -= std::size_t(k);
+  }
+  return true;
+}
+
+std::string dir_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string base_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::atomic<unsigned> g_tmp_counter{0};
+
+}  // namespace
+
+PlatWordWriter::~PlatWordWriter() { abandon(); }
+
+void PlatWordWriter::abandon() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(tmp_.c_str());
+  }
+}
+
+bool PlatWordWriter::create(const std::string& path) {
+  abandon();
+  failed_ = true;
+  n_ = 0;
+  path_ = path;
+  struct stat st{};
+  if (path.empty() || path.back() == '/') return false;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+  const std::string dir = dir_of(path), base = base_of(path);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp_ = plat_join_path(dir, "." + base + "." + std::to_string(::getpid()) + "." +
+                                   std::to_string(g_tmp_counter++) + ".tmp");
+    fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) break;
+    if (errno != EEXIST) return false;
+  }
+  if (fd_ < 0) return false;
+  failed_ = false;
+  return true;
+}
+
+bool PlatWordWriter::flush() {
+  if (n_ > 0 && !write_all(fd_, buf_, n_)) failed_ = true;
+  n_ = 0;
+  return !failed_;
+}
+
+bool PlatWordWriter::write(std::int16_t w) {
+  if (fd_ < 0 || failed_) return false;
+  if (n_ + 2 > sizeof buf_ && !flush()) return false;
+  const auto u = static_cast<std::uint16_t>(w);
+  buf_[n_++] = static_cast<unsigned char>(u & 0xFF);
+  buf_[n_++] = static_cast<unsigned char>(u >> 8);
+  return true;
+}
+
+bool PlatWordWriter::close() {
+  if (fd_ < 0) return false;
+  bool ok = !failed_ && flush() && ::fsync(fd_) == 0;
+  ok = (::close(fd_) == 0) && ok;
+  fd_ = -1;
+  if (ok) ok = ::rename(tmp_.c_str(), path_.c_str()) == 0;
+  if (!ok) ::unlink(tmp_.c_str());
+  failed_ = !ok;
+  return ok;
+}
+
+PlatWordReader::~PlatWordReader() { close(); }
+
+bool PlatWordReader::open(const std::string& path) {
+  close();
+  failed_ = true;
+  pos_ = len_ = 0;
+  // Non-blocking, so a pipe or device cannot hold the open; only a regular file is kept.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ < 0) return false;
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close();
+    return false;
+  }
+  const int fl = ::fcntl(fd_, F_GETFL);
+  if (fl >= 0) ::fcntl(fd_, F_SETFL, fl & ~O_NONBLOCK);
+  failed_ = false;
+  return true;
+}
+
+bool PlatWordReader::fill() {
+  if (pos_ < len_) return true;
+  pos_ = len_ = 0;
+  for (;;) {
+    const ssize_t k = ::read(fd_, buf_, sizeof buf_);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) failed_ = true;
+    if (k <= 0) return false;
+    len_ = std::size_t(k);
+    return true;
+  }
+}
+
+bool PlatWordReader::read(std::int16_t& w) {
+  if (fd_ < 0 || failed_) return false;
+  unsigned char b[2];
+  for (auto& x : b) {
+    if (!fill()) {
+      if (&x != b) failed_ = true;  // half a word at the end
+      return false;
+    }
+    x = buf_[pos_++];
+  }
+  w = static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
+  return true;
+}
+
+bool PlatWordReader::eof() {
+  if (fd_ < 0 || failed_) return true;
+  return !fill();
+}
+
+bool PlatWordReader::close() {
+  if (fd_ < 0) return false;
+  const bool ok = ::close(fd_) == 0 && !failed_;
+  fd_ = -1;
+  return ok;
+}
+
+int plat_find_spl(std::vector<std::string>& names) {
+  names.clear();
+  DIR* d = ::opendir(".");
+  if (!d) return PLAT_DOS_PATH_NOT_FOUND;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string n = e->d_name;
+    if (n.size() < 5 || n.size() > 12) continue;
+    const std::string ext = n.substr(n.size() - 4);
+    std::string low = ext;
+    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (low != ".spl") continue;
+    struct stat st{};
+    if (::stat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    names.push_back(n);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names.empty() ? PLAT_DOS_NO_MORE_FILES : PLAT_DOS_OK;
+}
+
+std::string plat_getcwd() {
+  std::error_code ec;
+  const auto p = std::filesystem::current_path(ec);
+  return ec ? std::string() : p.string();
+}
+
+int plat_chdir(const std::string& path) {
+  if (::chdir(path.c_str()) == 0) return PLAT_DOS_OK;
+  switch (errno) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return PLAT_DOS_PATH_NOT_FOUND;
+    case EACCES:
+      return PLAT_DOS_ACCESS_DENIED;
+    default:
+      return PLAT_DOS_GENERAL_FAILURE;
+  }
+}
+
+std::string plat_join_path(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}

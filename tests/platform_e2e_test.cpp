@@ -1,0 +1,272 @@
+// End to end: a real X server (Xvfb), the real SDL window of the demo, keys and
+// a click sent by xdotool, and the window's picture compared pixel for pixel
+// with the headless frame of the same scene.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/vars.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
+#include "platform_e2e/demo_scene.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const std::string kBin = ZELVORA_BINARY_DIR;
+
+bool on_path(const std::string& prog) {
+  const char* p = std::getenv("PATH");
+  std::stringstream dirs(p ? p : "");
+  std::string d;
+  while (std::getline(dirs, d, ':'))
+    if (!d.empty() && ::access((d + "/" + prog).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+// A child process with its standard output on a pipe; killed if still running at the end.
+struct Proc {
+  pid_t pid = -1;
+  int out = -1;
+  std::string buf;
+
+  Proc() = default;
+  Proc(const Proc&) = delete;
+  Proc& operator=(const Proc&) = delete;
+  // Asked to end first, so an X server removes its lock file; killed if it will not.
+  ~Proc() {
+    if (pid > 0) {
+      ::kill(pid, SIGTERM);
+      if (wait_exit(3000) < 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+      }
+    }
+    if (out >= 0) ::close(out);
+  }
+
+  bool start(const std::vector<std::string>& argv, const std::vector<std::string>& env, bool quiet = false) {
+    int p[2];
+    if (::pipe2(p, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, p[1], 1);
+    if (quiet) posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> a, e;
+    for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    for (const auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
+    e.push_back(nullptr);
+    const int rc = posix_spawnp(&pid, a[0], &fa, nullptr, a.data(), e.data());
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(p[1]);
+    out = p[0];
+    if (rc != 0) pid = -1;
+    return rc == 0;
+  }
+
+  // The next line of output, waiting at most ms.
+  bool line(std::string& l, int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+      const auto nl = buf.find('\n');
+      if (nl != std::string::npos) {
+        l = buf.substr(0, nl);
+        buf.erase(0, nl + 1);
+        return true;
+      }
+      const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+      if (left <= 0) return false;
+      pollfd pf{out, POLLIN, 0};
+      if (::poll(&pf, 1, left) <= 0) continue;
+      char b[256];
+      const ssize_t k = ::read(out, b, sizeof b);
+      if (k <= 0) return false;
+      buf.append(b, std::size_t(k));
+    }
+  }
+
+  // The exit status, or -1 when it has not ended within ms.
+  int wait_exit(int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+      int st = 0;
+      if (::waitpid(pid, &st, WNOHANG) == pid) {
+        pid = -1;
+        return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+      }
+      ::usleep(10000);
+    }
+    return -1;
+  }
+};
+
+// Runs a command to its end (at most ms) and gives its status; its output to *out.
+int run(const std::vector<std::string>& argv, const std::vector<std::string>& env, std::string* out = nullptr,
+        int ms = 5000) {
+  Proc p;
+  if (!p.start(argv, env)) return -1;
+  std::string l, all;
+  while (p.line(l, ms)) all += l + "\n";
+  if (out) *out = all;
+  return p.wait_exit(ms);
+}
+
+std::vector<std::string> env_for(const std::string& display) {
+  std::vector<std::string> env;
+  for (char** e = environ; e && *e; ++e) {
+    const std::string s = *e;
+    bool drop = false;
+    for (const char* k : {"ZELVORA_HEADLESS=", "DISPLAY=", "WAYLAND_DISPLAY=", "XAUTHORITY=", "ASAN_OPTIONS=",
+                          "SDL_AUDIODRIVER="})
+      drop = drop || s.rfind(k, 0) == 0;
+    if (!drop) env.push_back(s);
+  }
+  env.push_back("DISPLAY=" + display);
+  env.push_back("ASAN_OPTIONS=detect_leaks=0");
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  return env;
+}
+
+struct Shot {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+};
+
+bool read_ppm(const std::string& path, Shot& s) {
+  std::ifstream f(path, std::ios::binary);
+  std::string magic;
+  int maxv = 0;
+  if (!(f >> magic >> s.w >> s.h >> maxv) || magic != "P6" || maxv != 255) return false;
+  f.get();
+  s.rgb.assign(std::size_t(s.w) * std::size_t(s.h) * 3, 0);
+  return bool(f.read(reinterpret_cast<char*>(s.rgb.data()), std::streamsize(s.rgb.size())));
+}
+
+// Pixels of the window that differ from the frame scaled by s and centred.
+long mismatches(const Shot& shot, const std::vector<std::uint32_t>& frame, int fw, int fh, int s) {
+  const int ox = (shot.w - fw * s) / 2, oy = (shot.h - fh * s) / 2;
+  long bad = 0;
+  for (int y = 0; y < shot.h; ++y)
+    for (int x = 0; x < shot.w; ++x) {
+      std::uint32_t want = 0;
+      const int fx = x - ox, fy = y - oy;
+      if (fx >= 0 && fy >= 0 && fx < fw * s && fy < fh * s)
+        want = frame[std::size_t(fy / s) * std::size_t(fw) + std::size_t(fx / s)];
+      const unsigned char* p = &shot.rgb[(std::size_t(y) * std::size_t(shot.w) + std::size_t(x)) * 3];
+      const std::uint32_t got = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+      bad += got != want;
+    }
+  return bad;
+}
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RESETVARS();
+    plat_headless_reset();
+  }
+};
+
+TEST_F(EndToEnd, TheWindowShowsTheHeadlessFrameAndTakesKeysAndClicks) {
+  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  const std::string demo = kBin + "/zelvora_platform_demo", xwin = kBin + "/zelvora_xwin";
+  if (::access(demo.c_str(), X_OK) != 0 || ::access(xwin.c_str(), X_OK) != 0)
+    GTEST_SKIP() << "the window helpers were not built";
+
+  Proc xvfb;
+  ASSERT_TRUE(xvfb.start({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+                          "-noreset"},
+                         env_for(""), true));
+  std::string num;
+  if (!xvfb.line(num, 10000) || num.empty()) GTEST_SKIP() << "Xvfb did not start";
+  const std::vector<std::string> env = env_for(":" + num);
+
+  // The frame the window must show, drawn headless.
+  plat_initgraph(350);
+  demo::scene();
+  std::vector<std::uint32_t> scene;
+  int fw = 0, fh = 0;
+  plat_compose_frame(scene, fw, fh, false);
+
+  Proc app;
+  ASSERT_TRUE(app.start({demo}, env));
+  std::string l;
+  ASSERT_TRUE(app.line(l, 15000));
+  ASSERT_EQ(l, "READY");
+  std::string id;
+  const auto until = Clock::now() + std::chrono::seconds(10);
+  while (run({xwin, "find", "Zelvora"}, env, &id) != 0) {
+    ASSERT_LT(Clock::now(), until) << "no window appeared";
+    ::usleep(50000);
+  }
+  id = id.substr(0, id.find('\n'));
+  ASSERT_EQ(run({"xdotool", "windowmove", id, "0", "0"}, env), 0);
+
+  const std::string png = kBin + "/platform_e2e_shot_" + std::to_string(::getpid()) + ".ppm";
+  // The window's picture, waited for until it matches (the window shows what it draws a moment later).
+  auto shows = [&](const std::vector<std::uint32_t>& frame, int scale, int w, int h) {
+    long bad = -1;
+    Shot shot;
+    const auto end = Clock::now() + std::chrono::seconds(8);
+    while (Clock::now() < end) {
+      if (run({xwin, "grab", id, png}, env) == 0 && read_ppm(png, shot) && shot.w == w && shot.h == h) {
+        bad = mismatches(shot, frame, fw, fh, scale);
+        if (bad == 0) return 0L;
+      }
+      ::usleep(50000);
+    }
+    std::remove(png.c_str());
+    return bad;
+  };
+  // The logic is busy-waiting now, and the window shows the frame all the same.
+  EXPECT_EQ(shows(scene, 1, 640, 350), 0);
+
+  ASSERT_EQ(run({"xdotool", "mousemove", "--window", id, "320", "175"}, env), 0);
+  ASSERT_EQ(run({"xdotool", "key", "F1", "x", "ctrl+g"}, env), 0);
+  for (const char* want : {"KEY 0 1", "KEY 59 1", "KEY 120 0", "KEY 7 0"}) {
+    ASSERT_TRUE(app.line(l, 5000)) << want;
+    EXPECT_EQ(l, want);
+  }
+
+  // Twice the size: the picture is scaled by 2 and centred, clicks map back.
+  ASSERT_EQ(run({"xdotool", "windowsize", id, "1300", "720"}, env), 0);
+  EXPECT_EQ(shows(scene, 2, 1300, 720), 0);
+  ASSERT_EQ(run({"xdotool", "mousemove", "--window", id, "611", "411", "mousedown", "1"}, env), 0);
+  ASSERT_TRUE(app.line(l, 5000));
+  EXPECT_EQ(l, "CLICK 300 200");
+  ASSERT_EQ(run({"xdotool", "mouseup", "1"}, env), 0);
+  ASSERT_TRUE(app.line(l, 5000));
+  EXPECT_EQ(l, "DONE");
+  plat_setfillstyle(PLAT_SOLID_FILL, 14);
+  plat_bar(298, 198, 302, 202);
+  std::vector<std::uint32_t> marked;
+  plat_compose_frame(marked, fw, fh, false);
+  EXPECT_EQ(shows(marked, 2, 1300, 720), 0);
+
+  // The close button: 3 is queued, the exit hook runs and the program ends at once.
+  ASSERT_EQ(run({xwin, "close", id}, env), 0);
+  bool hook = false;
+  while (!hook && app.line(l, 5000)) hook = l == "HOOK";
+  EXPECT_TRUE(hook);
+  EXPECT_EQ(app.wait_exit(5000), 0);
+  std::remove(png.c_str());
+}
+
+}  // namespace
