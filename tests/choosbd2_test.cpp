@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "bench/autoplay_lib.h"
 #include "defence_fixture.h"
+#include "game/initplay.h"
+#include "game/play.h"
 
 namespace {
 
@@ -235,6 +238,44 @@ TEST_F(Choosbd2, RandomDealsWithRandomDeclarerPlay) {
     }
   }
   EXPECT_EQ(checked, 400 * 26);
+}
+
+// Random deals and contracts played through the card-play driver, every seat by
+// the computer: each defender's card, asked again at its turn, is one the
+// defender holds and may play (the driver would otherwise put a legal card in).
+TEST_F(Choosbd2, DefendersPlayLegallyThroughTheDriver) {
+  plat_seed(4242u);
+  long asked = 0;
+  for (int deal = 0; deal < 200; ++deal) {
+    RESETVARS();
+    PLAYUSER = PlayUser{};
+    DELAYA = DELAYB = DELAYC = 0;
+    autoplay::shuffle_deal();
+    const i16 bid = i16(10 * (plat_random(7) + 1) + plat_random(5) + 1);
+    INITPLAY();
+    OHAND = i16(plat_random(4) + 1);
+    BD[1][1] = bid;
+    BD[1][2] = BD[1][3] = BD[1][4] = 0;
+    BIDV = bid;
+    COLV = u8(bid % 10);
+    HANDV = OHAND;
+    WHAND.fill(true);
+    AUTOSING = plat_random(2) == 0;
+    int turn = 0;
+    PLAYUSER.proposal = [&](i16 h, u8, i16) {
+      const int pos = turn++ % 4 + 1;
+      if (h == LEADER || h == DUM) return;
+      u8 col = 0;
+      i16 num = 0;
+      CHOOSBH(i16(pos), col, num);
+      ++asked;
+      EXPECT_TRUE(LEGALCARD(h, col, num)) << "deal " << deal << " trick " << SLRONDE << " pos " << pos;
+    };
+    PLAY();
+    PLAYUSER = PlayUser{};
+    ASSERT_FALSE(MAINFLAG);
+  }
+  EXPECT_GT(asked, 200L * 20);
 }
 
 }  // namespace
