@@ -3,19 +3,12 @@
 
 #include "game/vars.h"
 #include "play/choosbd.h"
+#include "play/choosbd_view.h"
 #include "play/toolld.h"
 
+using namespace defview;
+
 namespace {
-
-// HAND's picture of player x in suit s.
-int SG(int x, int s) { return SGLG[HAND][x][s]; }
-int G(int x, int s) { return GLG[HAND][x][s]; }
-int MG(int x, int s) { return MGLG[HAND][x][s]; }
-
-// HAND's ranks at position k of suit s; 14 (no card) above the suit's length,
-// whatever an old refill left at position 13 and beyond the table's end.
-int R(int s, int k) { return k <= LG[HAND][s] ? RRCD[HAND][s][k] : 14; }
-int P(int s, int k) { return k <= LG[HAND][s] ? RPCD[HAND][s][k] : 14; }
 
 // Card k of HAND in s; 0 above the length.
 int card(int s, int k) { return k <= LG[HAND][s] ? CD[HAND][s][k] : 0; }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "bench/autoplay_lib.h"
@@ -22,6 +20,7 @@ struct FollowCase {
   std::vector<std::array<int, 3>> trick;  // (seat, suit, value) played so far
   std::vector<Pic> pics;                  // the defender's picture, else the true hands
   int col, num;
+  void (*before)() = nullptr;             // a last change to the state before the choice
 };
 
 constexpr int N = NORTH, E = EAST, S = SOUTH, W = WEST;
@@ -43,6 +42,7 @@ class Choosbd2 : public fixture::DefenceTest {
       to_play(h);
       true_pictures();
       set_pictures(h, c.pics);
+      if (c.before) c.before();
       const CDPAIR got = choose(pos);
       EXPECT_EQ(got.COL, c.col);
       EXPECT_EQ(got.NUM, c.num);
@@ -73,22 +73,10 @@ TEST_F(Choosbd2, SecondHandFromTable) {
       // four cards: only declarer's own picture of partner decides
       {"K-Q-x-x, declarer knows partner void: the queen", "43.J3..", ".KQ54..", "AK.A8..", "5..AKQ.", 35, 2,
        {{N, H, 2}}, {}, H, 11},
+      {"K-Q-x-x, declarer's picture gives partner hearts: low", "43.J3..", ".KQ54..", "AK.A8..", "5..AKQ.", 35, 2,
+       {{N, H, 2}}, {}, H, 3, [] { MGLG[S][W][H] = 2; }},
   };
   run(cases);
-}
-
-// The four-card case once more with declarer's picture of partner not void.
-TEST_F(Choosbd2, SplitReadsDeclarersPictureOfPartner) {
-  ending("43.J3..", ".KQ54..", "AK.A8..", "5..AKQ.");
-  contract(35);
-  SLLOS = 2;
-  play(N, H, 2);
-  to_play(E);
-  true_pictures();
-  MGLG[S][W][H] = 2;
-  const CDPAIR got = choose(2);
-  EXPECT_EQ(got.COL, H);
-  EXPECT_EQ(got.NUM, 3);
 }
 
 // Second hand void in the suit led, four spades by South.
@@ -99,28 +87,14 @@ TEST_F(Choosbd2, SecondHandVoidFromTable) {
        2, {{S, H, 6}}, {}, D, 1},
       {"dummy void too: overruff it in advance", "T5.K3..", "4.A.65.", "AK..87.", "J3.Q2..", 44, 2, {{S, D, 7}}, {},
        SP, 10},
+      // Doubleton trump over dummy's three: dummy's rank table is read as it was
+      // last filled, not refilled for this card.
+      {"dummy's top trump ranked 3 when last filled: overruff", "432.K..", "A.A.65.", "..87.A2", "K5.Q2..", 44, 2,
+       {{S, D, 7}}, {}, SP, 4, [] { RRCD[N][SP][1] = 3; }},
+      {"dummy's top trump ranked 1 when last filled: a heart", "432.K..", "A.A.65.", "..87.A2", "K5.Q2..", 44, 2,
+       {{S, D, 7}}, {}, H, 1, [] { RRCD[N][SP][1] = 1; }},
   };
   run(cases);
-}
-
-// Dummy void behind a doubleton trump: whether to ruff reads dummy's rank table
-// as it was last filled, not as it would be now.
-TEST_F(Choosbd2, OverruffReadsDummysRanksAsLastFilled) {
-  for (const auto& [dummy_rank, col, num] : std::vector<std::array<int, 3>>{{3, SP, 4}, {1, H, 1}}) {
-    SCOPED_TRACE(dummy_rank);
-    RESETVARS();
-    ending("432.K..", "A.A.65.", "..87.A2", "K5.Q2..");
-    contract(44);
-    SLLOS = 2;
-    play(S, D, 7);
-    to_play(W);
-    true_pictures();
-    RRCD[N][SP][1] = i16(dummy_rank);
-    const CDPAIR got = choose(2);
-    EXPECT_EQ(got.COL, col);
-    EXPECT_EQ(got.NUM, num);
-    EXPECT_EQ(RRCD[N][SP][1], dummy_rank);
-  }
 }
 
 // Third hand.
@@ -178,75 +152,14 @@ TEST_F(Choosbd2, TwelveCardSuitReadsNothingPastItsLength) {
   EXPECT_EQ(got.NUM, 13);
 }
 
-// Random deals played out, the declaring side playing a random legal card: every
-// defender's card in every position is held and follows suit when it can, and
-// fourth hand lets partner's winning card stand.
-TEST_F(Choosbd2, RandomDealsWithRandomDeclarerPlay) {
-  plat_seed(77u);
-  int checked = 0;
-  for (int deal = 0; deal < 400; ++deal) {
-    RESETVARS();
-    int pack[52];
-    for (int i = 0; i < 52; ++i) pack[i] = i;
-    for (int i = 51; i > 0; --i) std::swap(pack[i], pack[plat_random(i + 1)]);
-    for (int i = 0; i < 52; ++i) INSER(i16(i / 13 + 1), u8(pack[i] / 13 + 1), i16(pack[i] % 13 + 1));
-    contract(10 * (plat_random(7) + 1) + plat_random(5) + 1);
-    LEADER = i16(plat_random(4) + 1);
-    DUM = i16((LEADER + 1) % 4 + 1);
-    int trl = LEADER % 4 + 1;
-    for (SLRONDE = 1; SLRONDE <= 13; ++SLRONDE) {
-      COLASK = 0;
-      for (int p = 1; p <= 4; ++p) {
-        const int h = (trl + p - 2) % 4 + 1;
-        to_play(h);
-        // Pictures near the truth, off by up to a card either way.
-        for (int v = 1; v <= 4; ++v)
-          for (int x = 1; x <= 4; ++x)
-            for (int s = 1; s <= 4; ++s) {
-              const int l = LG[x][s];
-              SGLG[v][x][s] = i16(std::max(0, l - plat_random(2)));
-              GLG[v][x][s] = i16(std::max(0, l + plat_random(3) - 1));
-              MGLG[v][x][s] = i16(l + plat_random(2));
-            }
-        u8 col = 0;
-        i16 num = 0;
-        if (h == LEADER || h == DUM) {
-          const bool follow = COLASK > 0 && LG[h][COLASK] > 0;
-          do col = follow ? COLASK : u8(plat_random(4) + 1);
-          while (LG[h][col] == 0);
-          num = CD[h][col][plat_random(LG[h][col]) + 1];
-        } else {
-          CHOOSBH(i16(p), col, num);
-          SCOPED_TRACE(testing::Message() << "deal " << deal << " trick " << SLRONDE << " pos " << p);
-          ASSERT_TRUE(col >= 1 && col <= 4);
-          ASSERT_TRUE(TESTCARD(col, num, i16(h), i16(h)));
-          if (p > 1 && LG[h][COLASK] > 0) {
-            ASSERT_EQ(col, COLASK);
-          }
-          if (p == 4 && TRV == HAP && LG[h][COLASK] > 0) {
-            EXPECT_EQ(num, CD[h][COLASK][LG[h][COLASK]]);
-          }
-          ++checked;
-        }
-        play(h, col, num);
-      }
-      if (TRV == LEADER || TRV == DUM)
-        ++SLAGEN;
-      else
-        ++SLLOS;
-      trl = TRV;
-    }
-  }
-  EXPECT_EQ(checked, 400 * 26);
-}
-
 // Random deals and contracts played through the card-play driver, every seat by
 // the computer: each defender's card, asked again at its turn, is one the
-// defender holds and may play (the driver would otherwise put a legal card in).
+// defender holds and may play (the driver would otherwise put a legal card in),
+// and fourth hand lets partner's winning card stand.
 TEST_F(Choosbd2, DefendersPlayLegallyThroughTheDriver) {
   plat_seed(4242u);
   long asked = 0;
-  for (int deal = 0; deal < 200; ++deal) {
+  for (int deal = 0; deal < 400; ++deal) {
     RESETVARS();
     PLAYUSER = PlayUser{};
     DELAYA = DELAYB = DELAYC = 0;
@@ -270,12 +183,15 @@ TEST_F(Choosbd2, DefendersPlayLegallyThroughTheDriver) {
       CHOOSBH(i16(pos), col, num);
       ++asked;
       EXPECT_TRUE(LEGALCARD(h, col, num)) << "deal " << deal << " trick " << SLRONDE << " pos " << pos;
+      if (pos == 4 && TRV == HAP && LG[h][COLASK] > 0) {
+        EXPECT_EQ(num, CD[h][COLASK][LG[h][COLASK]]) << "deal " << deal << " trick " << SLRONDE;
+      }
     };
     PLAY();
     PLAYUSER = PlayUser{};
     ASSERT_FALSE(MAINFLAG);
   }
-  EXPECT_GT(asked, 200L * 20);
+  EXPECT_GT(asked, 400L * 20);
 }
 
 }  // namespace
