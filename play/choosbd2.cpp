@@ -1,9 +1,11 @@
 // CHOOSBD: the defenders' card in second, third and fourth position.
 #include <algorithm>
+#include <string>
 
 #include "game/vars.h"
 #include "play/choosbd.h"
 #include "play/choosbd_view.h"
+#include "platform/graphics.h"
 #include "play/toolld.h"
 
 using namespace defview;
@@ -26,6 +28,17 @@ int lowest_above(int s, int v) {
 
 // Trumps held by h; none at no trump.
 int trumps(int h) { return COLV >= 1 && COLV <= 4 ? LG[h][COLV] : 0; }
+
+// One diagnostic line of a candidate: its position, the card chosen so far and
+// its rank, right-aligned in fields of 2, 3 and 3.
+void diag_candidate(int y, int k, int num, int p) {
+  if (!PGH) return;
+  auto field = [](int v, size_t w) {
+    std::string t = std::to_string(v);
+    return t.size() < w ? std::string(w - t.size(), ' ') + t : t;
+  };
+  plat_outtextxy(32, y, field(k, 2) + field(num, 3) + field(p, 3));
+}
 
 bool partner_winning() { return TRV == HAP; }
 bool ruffed() { return COLH == COLV; }
@@ -229,8 +242,10 @@ void CHOOSBH_CHBD2(u8& col, i16& num) {
       if (c <= NUMH) continue;
       if (from_dummy)
         dummy_led(k, c, a, dTop, qt, n);
-      else
+      else {
         declarer_led(k, c, a, dTop, qt, n);
+        diag_candidate(65 + 9 * k, k, n, P(ask, k));
+      }
     }
     if (!from_dummy && n > 0) {
       // Win as cheaply as beats both the card led and dummy.
@@ -300,6 +315,7 @@ void dummy_second(int k, int c, int a, int dTop, int w, int& num) {
     if (L > 2 && R(col, 3) == 0 && dl < 4) num = c;
   }
   if (k == 1 && COLT[col] > 9 && L == 2 && a == 1 && partner_winning() && w > 3 && p == 0 && Pn > 0) num = c;
+  diag_candidate(120 + 9 * k, k, num, p);
 }
 
 // Third hand after declarer played second: candidate c = card k, dummy last.

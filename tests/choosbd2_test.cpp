@@ -7,6 +7,8 @@
 #include "defence_fixture.h"
 #include "game/initplay.h"
 #include "game/play.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
 
 namespace {
 
@@ -150,6 +152,30 @@ TEST_F(Choosbd2, TwelveCardSuitReadsNothingPastItsLength) {
   const CDPAIR got = choose(3);
   EXPECT_EQ(got.COL, H);
   EXPECT_EQ(got.NUM, 13);
+}
+
+// Something drawn in the text row at (32, y) of the diagnostic display.
+bool row_drawn(int y) {
+  for (int x = 32; x < 32 + 8 * 8; ++x)
+    for (int dy = 0; dy < 8; ++dy)
+      if (plat_canvas_pixel(x, y + dy) != 0) return true;
+  return false;
+}
+
+// With the diagnostic display on, second hand after declarer's lead and third
+// hand after dummy's card write one line for every candidate.
+TEST_F(Choosbd2, DiagnosticLinesPerCandidate) {
+  plat_headless_reset();
+  plat_initgraph(480);
+  auto on = [] { PGH = true; };
+  run({{"second hand, three candidates", "4.KQ4..", "5.J65..", "AKQ.2..", "6.A73..", 35, 2, {{S, H, 1}}, {}, H, 2,
+        on}});
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(row_drawn(65 + 9 * k)) << k;
+  EXPECT_FALSE(row_drawn(65 + 9 * 4));
+  run({{"third hand, three candidates", "A5.32..", "4.K87..", "KQ.AQ..", ".T954..", 35, 2, {{W, H, 3}, {N, H, 1}},
+        {}, H, 12, on}});
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(row_drawn(120 + 9 * k)) << k;
+  plat_closegraph();
 }
 
 // Random deals and contracts played through the card-play driver, every seat by
