@@ -125,43 +125,43 @@ void dummy_led(int k, int c, int a, int dTop, int qt, int& num) {
   if (Pk == 0 && TROEFFLAG && num == 0 &&
       ((SG(LEADER, col) == 1 && MG(LEADER, t) > 0) || LD == 0 || (LD == 1 && dt > 0) ||
        (G(HAP, col) == 1 && MG(HAP, t) > 0 && col != t)))
-    num = c;  // D1
+    num = c;
   if (Pk == 0 && !TROEFFLAG && num == 0 && a < 2 &&
       (SLRONDE > 6 || a != 1 || LD < 3 || L != 2 || k != 1 || MG(HAP, col) != 1 || DOWNFLAG))
-    num = c;  // D2
-  if (Pk == 0 && a == 0 && num == 0) num = c;                                               // D3
-  if (Pk == 0 && a == 1 && Pn < 3 && (G(HAP, col) > 1 || MG(HAP, col) == 0)) num = c;       // D4
-  if (a < 3 && Pk == a && k > 1 && num == 0) num = c;                                       // D5
-  if (Pk == 1 && a < 3 && num == 0 && MG(LEADER, col) > 1) {                                // D6
+    num = c;
+  if (Pk == 0 && a == 0 && num == 0) num = c;
+  if (Pk == 0 && a == 1 && Pn < 3 && (G(HAP, col) > 1 || MG(HAP, col) == 0)) num = c;
+  if (a < 3 && Pk == a && k > 1 && num == 0) num = c;
+  if (Pk == 1 && a < 3 && num == 0 && MG(LEADER, col) > 1) {
     if (LD > 0 && MAKERANK(i16(col), 1, DUM, HAND, DUM) > 1) num = c;
     if (LD == 0 && (L == 2 || G(LEADER, col) == 2 || Pn == 1)) num = c;
   }
-  if (Pk == 0 && k > 1 && TROEFFLAG && Pn > 0 && (G(LEADER, col) > 0 || G(LEADER, t) == 0)) num = c;  // D7
+  if (Pk == 0 && k > 1 && TROEFFLAG && Pn > 0 && (G(LEADER, col) > 0 || G(LEADER, t) == 0)) num = c;
   if (a < 3 && Pk == a && num == 0 && k < L && (Pn - Pk == 1 || (k < L - 1 && P(col, k + 2) - Pk == 2)))
-    num = c;                                                                                // D8
-  if (L == 2 && Pk == 0 && k == 1 && R(col, 2) == 1 && dTop < card(col, 2)) num = c;        // D9
-  if (Pk == 0 && Rk == 1 && card(col, 1) < dTop && (Pn > 0 || num == 0)) {                  // D10
+    num = c;
+  if (L == 2 && Pk == 0 && k == 1 && R(col, 2) == 1 && dTop < card(col, 2)) num = c;
+  if (Pk == 0 && Rk == 1 && card(col, 1) < dTop && (Pn > 0 || num == 0)) {
     if (L == 2) num = c;
     if (TROEFFLAG && ((dt > 0 && LD == 1) || (G(LEADER, t) > 0 && G(LEADER, col) < 3))) num = c;
   }
   if (Pk == 0 && !TROEFFLAG && (DOWNFLAG || 13 - SLAIM <= SLLOS + qt) && (Pn > 0 || num == 0) &&
       MG(LEADER, col) > 0)
-    num = c;  // D11
-  if (k == 2 && R(col, 2) == 1 && card(col, 1) < dTop && L > 2 && R(col, 3) > 1) {          // D12
+    num = c;
+  if (k == 2 && R(col, 2) == 1 && card(col, 1) < dTop && L > 2 && R(col, 3) > 1) {
     if (L == 3) num = c;
     if (LD < 4 && G(LEADER, col) < 4) num = c;
   }
   if (Pk == 0 && LD == 0 && TROEFFLAG && G(BIDHL, col) > 0 && dt > 0 &&
       (SG(BIDHL, col) - dt <= 1 || SG(BIDHL, t) <= dt) && Pn > 0)
-    num = c;                                                                                // D13
-  if (G(HAP, col) == 0 && Pn > 0 && num < dTop && Pk == 0 && c < dTop) num = c;             // D14
+    num = c;
+  if (G(HAP, col) == 0 && Pn > 0 && num < dTop && Pk == 0 && c < dTop) num = c;
   if (MG(HAP, col) == 0 && 0 < num && num < c && Pk == 0 && G(LEADER, col) == 1 &&
       MAKERANK(i16(col), i16(num), 0, HAND, DUM) > 0)
-    num = c;  // D15
+    num = c;
   // Declarer's own picture of partner, as the rule reads it.
   if (MG(HAP, col) == 0 && Pk == 1 && Pn == 1 && ((col != t && L < 4) || MGLG[LEADER][HAP][col] == 0))
-    num = card(col, k + 1);  // D16
-  if (col == t && dt == 0 && Pk == 0 && Pn == 3 && LT > 2) num = lowest(t);                 // D17
+    num = card(col, k + 1);
+  if (col == t && dt == 0 && Pk == 0 && Pn == 3 && LT > 2) num = lowest(t);
 }
 
 // Second hand after declarer's lead: candidate c = card k, dummy plays third.
@@ -175,15 +175,15 @@ void declarer_led(int k, int c, int a, int dTop, int qt, int& num) {
   const int Rk = R(col, k);
   const int d2 = LD > 1 ? CD[DUM][col][2] : 0;  // dummy's second card
 
-  if (TROEFFLAG && num == 0 && dTop < c && LD == 1 && dt > 0) num = c;  // E1
+  if (TROEFFLAG && num == 0 && dTop < c && LD == 1 && dt > 0) num = c;
   if (dTop < c && num <= dTop &&
       (Pk > 2 || k > 2 || dTop == 0 || a < 2 || (Pk == 1 && Rk == 1 && LD == 2) || L == 2))
-    num = c;  // E2
+    num = c;
   if (Rk <= k - 1 && num < dTop && LD > 1 && MAKERANK(i16(col), i16(d2), 0, HAND, HAND) == Rk && d2 < c &&
       card(col, 1) < dTop)
-    num = c;  // E3
+    num = c;
   if (a == 0 && k == 1 && c < dTop && LD > 1 && (MG(LEADER, col) > 0 || MG(HAP, col) > 0 || num > 0 || L < 3) &&
-      (card(col, 2) < NUMH || R(col, 2) == Rk)) {  // E4
+      (card(col, 2) < NUMH || R(col, 2) == Rk)) {
     const int prev = num;
     if (G(LEADER, col) > 1 || MAKERANK(i16(col), 2, DUM, HAND, DUM) == 0) num = c;
     const int mp = MG(HAP, col);
@@ -193,31 +193,31 @@ void declarer_led(int k, int c, int a, int dTop, int qt, int& num) {
   }
   if (k == 2 && Rk > 1 && R(col, 1) == 1 && col != t && MG(HAP, col) < 2 && LD == 2 && MG(LEADER, col) < 2 &&
       card(col, 1) < dTop && d2 < c && (num < NUMH || num < d2))
-    num = c;  // E5
+    num = c;
   if (k == 1 && Rk == 2 && Pk == 1 && R(col, 2) == 2 && card(col, 2) < NUMH && LD > 1 &&
       MAKERANK(i16(col), i16(dTop), 0, DUM, DUM) > 0 && d2 < c && MG(HAP, col) > 1)
-    num = c;  // E6
+    num = c;
   if (k == 1 && num == c && Pk == 0 && Rk > 0 && MAKERANK(i16(col), NUMH, 0, DUM, DUM) == 1 && L == 2 && LD > 2 &&
       MG(HAP, col) < 3 && MAKERANK(i16(col), 2, DUM, DUM, DUM) == 1)
-    num = 0;  // E7
-  if (Pk == 0 && col == t && a > 2 && G(HAP, col) + L > 3 && num == c) num = 0;              // E8
+    num = 0;
+  if (Pk == 0 && col == t && a > 2 && G(HAP, col) + L > 3 && num == c) num = 0;
   if (LD == 1 && Rk == 0 && k == 1 && num < dTop && MAKERANK(i16(col), i16(dTop), 0, HAND, DUM) == 0)
-    num = c;                                                                                 // E9
-  if (G(HAP, col) == 0 && num < dTop && dTop < c && (col != t || L < 3)) num = c;            // E10
-  if (L == 2 && Rk == 0 && k == 1 && R(col, 2) == 1 && card(col, 2) < dTop) num = c;         // E11
-  if (L > 2 && k == 2 && Rk == 2 && Pk == 0 && R(col, 3) == 2 && card(col, 3) < NUMH) num = c;  // E12
-  if (Rk == 0 && k > 1 && (num < dTop || num < NUMH)) num = c;                               // E13
-  if (Rk == 0 && DOWNFLAG && (num < dTop || num < NUMH) && (LD > 0 || !TROEFFLAG || dt == 0)) {  // E14
+    num = c;
+  if (G(HAP, col) == 0 && num < dTop && dTop < c && (col != t || L < 3)) num = c;
+  if (L == 2 && Rk == 0 && k == 1 && R(col, 2) == 1 && card(col, 2) < dTop) num = c;
+  if (L > 2 && k == 2 && Rk == 2 && Pk == 0 && R(col, 3) == 2 && card(col, 3) < NUMH) num = c;
+  if (Rk == 0 && k > 1 && (num < dTop || num < NUMH)) num = c;
+  if (Rk == 0 && DOWNFLAG && (num < dTop || num < NUMH) && (LD > 0 || !TROEFFLAG || dt == 0)) {
     if (LD > 0 && MAKERANK(i16(col), i16(dTop), 0, HAND, DUM) < 3) num = c;
     if (a < 2) num = c;
   }
-  if (Rk == 0 && 13 - SLAIM <= SLLOS + qt && !TROEFFLAG && (num < dTop || num < NUMH)) {  // E15
+  if (Rk == 0 && 13 - SLAIM <= SLLOS + qt && !TROEFFLAG && (num < dTop || num < NUMH)) {
     if (LD > 0 && MAKERANK(i16(col), i16(dTop), 0, HAND, DUM) < 2) num = c;
     if (a < 2) num = c;
   }
   if (Rk == 0 && k == 1 && L > 1 && MG(LEADER, col) > 0 && card(col, 2) < dTop &&
       MG(LEADER, col) < std::min<int>(a, MAKERANK(i16(col), i16(dTop), 0, HAND, DUM)))
-    num = 0;  // E16
+    num = 0;
 }
 
 }  // namespace
