@@ -201,6 +201,7 @@ TEST_F(Choosbd2, DefendersPlayLegallyThroughTheDriver) {
     WHAND.fill(true);
     AUTOSING = plat_random(2) == 0;
     int turn = 0;
+    PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
     PLAYUSER.proposal = [&](i16 h, u8, i16) {
       const int pos = turn++ % 4 + 1;
       if (h == LEADER || h == DUM) return;
