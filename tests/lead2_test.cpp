@@ -77,22 +77,12 @@ class Lead2 : public ::testing::Test {
     --CART[h];
   }
 
-  // The card of declarer or dummy h at position pos, prepared as CHOOSLEAD
-  // prepares its rules.
+  // The card of declarer or dummy h at position pos.
   static CDPAIR choose(int h, int pos) {
     seat(h);
-    SORTLG(HAND);
-    MAKERANKS(LEADER);
-    MAKERANKS(DUM);
-    CORRANKS(LEADER);
-    CORRANKS(DUM);
-    PLAYSA = COLV == 5 || (!BTOP && !BTMPP && !BTMPH);
-    u8 col = COLASK;
+    u8 col = 0;
     i16 num = 0;
-    if (LG[HAND][COLASK] == 1) return {i16(COLASK), CD[HAND][COLASK][1]};
-    if (pos == 2) CHOOSLEAD_CHLEAD2(col, num);
-    if (pos == 3) CHOOSLEAD_CHLEAD3(col, num);
-    if (pos == 4) CHOOSLEAD_CHLEAD4(col, num);
+    CHOOSLEAD(i16(pos), col, num);
     return {i16(col), num};
   }
 };
