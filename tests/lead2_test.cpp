@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
-#include "ending_fixture.h"
+#include "defence_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
 #include "game/vars2.h"
@@ -18,74 +18,6 @@
 #include "play/toolld.h"
 
 namespace {
-
-// Declarer South, dummy North; the tricks are played as the card-play driver plays them.
-class Lead2 : public ::testing::Test {
- public:
-  void SetUp() override { RESETVARS(); }
-
-  static void contract(int bid) {
-    BIDV = i16(bid);
-    COLV = u8(bid % 10);
-    LEADER = SOUTH;
-    DUM = NORTH;
-    SLAIM = i16(bid / 10 + 6);
-    RONDE = 3;
-  }
-
-  // The hands still held; every other card has been played. Declarer sees the
-  // defenders' shapes as they are.
-  static void ending(const std::string& n, const std::string& e, const std::string& s, const std::string& w) {
-    ASSERT_TRUE(fixture::ending(n, e, s, w));
-    for (int h = 1; h <= 4; ++h) ASSERT_EQ(CART[h], CART[1]) << "hands of unequal length";
-    SLRONDE = i16(14 - CART[1]);
-  }
-
-  static void seat(int h) {
-    HAND = i16(h);
-    BIDHL = i16(lho(h));
-    HAP = i16(partner(h));
-    BIDHR = i16(rho(h));
-  }
-
-  // A new trick led by trl: the plan and its summary for the declaring-side hand
-  // that plays first to it, as the driver makes them.
-  static void begin_trick(int trl) {
-    TRL = TRV = i16(trl);
-    COLASK = 0;
-    seat(trl == LEADER || trl == DUM ? trl : lho(trl));
-    MAKEPLAN();
-    DESCRIBE();
-  }
-
-  // A card goes to the table at position p of the trick.
-  static void play(int h, int p, int col, int num) {
-    ASSERT_TRUE(TESTCARD(i16(col), i16(num), i16(h), i16(h))) << "hand " << h << " lacks " << col << "/" << num;
-    if (p == 1) {
-      COLASK = COLH = u8(col);
-      NUMH = i16(num);
-      TRV = i16(h);
-    } else if ((col == COLH && num > NUMH) || (col == COLV && COLH != COLV)) {
-      TRV = i16(h);
-      COLH = u8(col);
-      NUMH = i16(num);
-    }
-    CDRONDE[SLRONDE][p] = {i16(col), i16(num)};
-    PCARDS[col][num] = true;
-    DELET(i16(h), u8(col), i16(num));
-    --COLT[col];
-    --CART[h];
-  }
-
-  // The card of declarer or dummy h at position pos.
-  static CDPAIR choose(int h, int pos) {
-    seat(h);
-    u8 col = 0;
-    i16 num = 0;
-    CHOOSLEAD(i16(pos), col, num);
-    return {i16(col), num};
-  }
-};
 
 struct Card {
   int h, col, num;
@@ -100,25 +32,63 @@ struct Case {
   int col, num;             // South's card
 };
 
-void run_cases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    RESETVARS();
-    Lead2::contract(c.bid);
-    Lead2::ending(c.north, c.east, c.south, c.west);
-    if (::testing::Test::HasFatalFailure()) return;
-    const int trl = c.cards.front().h;
-    Lead2::begin_trick(trl);
-    PRIOR[1] = i16(c.cards.front().col);
-    PRIOR[2] = i16(c.kind);
-    int p = 0;
-    for (const Card& x : c.cards) Lead2::play(x.h, ++p, x.col, x.num);
-    CDPAIR got = Lead2::choose(SOUTH, p + 1);
-    EXPECT_EQ(got.COL, c.col);
-    EXPECT_EQ(got.NUM, c.num);
+// Declarer South, dummy North; the tricks are played as the card-play driver plays them.
+class Lead2 : public fixture::DefenceTest {
+ protected:
+  static void contract(int bid) {
+    DefenceTest::contract(bid);
+    RONDE = 3;
   }
-}
 
+  // The hands still held; declarer sees the defenders' shapes as they are.
+  static void ending(const std::string& n, const std::string& e, const std::string& s, const std::string& w) {
+    DefenceTest::ending(n, e, s, w);
+    true_pictures();
+  }
+
+  // A new trick led by trl: the plan and its summary for the declaring-side hand
+  // that plays first to it, as the driver makes them.
+  static void begin_trick(int trl) {
+    COLASK = 0;
+    to_play(trl == LEADER || trl == DUM ? trl : lho(trl));
+    MAKEPLAN();
+    DESCRIBE();
+  }
+
+  // A card goes to the table at position p of the trick.
+  static void put(int h, int p, int col, int num) {
+    ASSERT_TRUE(TESTCARD(i16(col), i16(num), i16(h), i16(h))) << "hand " << h << " lacks " << col << "/" << num;
+    CDRONDE[SLRONDE][p] = {i16(col), i16(num)};
+    play(h, col, num);
+  }
+
+  // The card of declarer or dummy h at position pos.
+  static CDPAIR declarer_card(int h, int pos) {
+    to_play(h);
+    u8 col = 0;
+    i16 num = 0;
+    CHOOSLEAD(i16(pos), col, num);
+    return {i16(col), num};
+  }
+
+  static void run_cases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      RESETVARS();
+      contract(c.bid);
+      ending(c.north, c.east, c.south, c.west);
+      if (HasFatalFailure()) return;
+      begin_trick(c.cards.front().h);
+      PRIOR[1] = i16(c.cards.front().col);
+      PRIOR[2] = i16(c.kind);
+      int p = 0;
+      for (const Card& x : c.cards) put(x.h, ++p, x.col, x.num);
+      CDPAIR got = declarer_card(SOUTH, p + 1);
+      EXPECT_EQ(got.COL, c.col);
+      EXPECT_EQ(got.NUM, c.num);
+    }
+  }
+};
 
 const int N = NORTH, E = EAST, S = SOUTH, W = WEST;
 const int C = CLUBS, D = DIAMONDS, H = HEARTS, SP = SPADES;
@@ -245,20 +215,8 @@ TEST_F(Lead2, RandomDealsGiveLegalCards) {
   plat_seed(4711u);
   int checked = 0;
   for (int deal = 0; deal < 400; ++deal) {
-    RESETVARS();
-    int pack[52];
-    for (int i = 0; i < 52; ++i) pack[i] = i;
-    for (int i = 51; i > 0; --i) std::swap(pack[i], pack[plat_random(i + 1)]);
-    for (int i = 0; i < 52; ++i) INSER(i16(i / 13 + 1), u8(pack[i] / 13 + 1), i16(pack[i] % 13 + 1));
-    for (int h = 1; h <= 4; ++h)
-      for (int s = 1; s <= 4; ++s) {
-        for (int k = 1; k <= LG[h][s]; ++k)
-          if (CD[h][s][k] >= 10) HCP[h][s] += CD[h][s][k] - 9;
-        HCP[h][5] += HCP[h][s];
-      }
-    contract(10 * (plat_random(7) + 1) + plat_random(5) + 1);
-    LEADER = i16(plat_random(4) + 1);
-    DUM = i16(partner(LEADER));
+    random_deal();
+    RONDE = 3;
     SLLOS = 0;
     int trl = lho(LEADER);
     for (SLRONDE = 1; SLRONDE <= 13; ++SLRONDE) {
@@ -276,14 +234,14 @@ TEST_F(Lead2, RandomDealsGiveLegalCards) {
         i16 num = 0;
         SCOPED_TRACE(testing::Message() << "deal " << deal << " trick " << SLRONDE << " pos " << p);
         if (ours && p == 1) {
-          seat(h);
+          to_play(h);
           do col = u8(plat_random(4) + 1);
           while (LG[h][col] == 0);
           num = plat_random(2) ? CD[h][col][1] : CD[h][col][LG[h][col]];
           PRIOR[1] = col;
           PRIOR[2] = i16(plat_random(9));
         } else if (ours) {
-          const CDPAIR got = choose(h, p);
+          const CDPAIR got = declarer_card(h, p);
           col = u8(got.COL);
           num = got.NUM;
           ++checked;
@@ -300,18 +258,13 @@ TEST_F(Lead2, RandomDealsGiveLegalCards) {
             EXPECT_NE(col, COLV) << "ruffs partner's winning trick";
           }
         } else {
-          seat(h);
+          to_play(h);
           CHOOSBH(i16(p), col, num);
         }
-        play(h, p, col, num);
+        put(h, p, col, num);
         if (HasFatalFailure()) return;
       }
-      CDRONDE[SLRONDE][5].COL = TRV;
-      if (TRV == LEADER || TRV == DUM)
-        ++SLAGEN;
-      else
-        ++SLLOS;
-      trl = TRV;
+      trl = end_trick();
     }
   }
   EXPECT_GT(checked, 4000);
