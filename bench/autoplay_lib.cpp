@@ -8,6 +8,8 @@
 
 #include "game/auction.h"
 #include "game/initplay.h"
+#include "game/play.h"
+#include "game/scores.h"
 #include "game/tools.h"
 #include "game/vars.h"
 #include "platform/random.h"
@@ -117,14 +119,161 @@ json result_json(const Result& r) {
   o["proposals"] = p;
   o["contract"] = contract_text();
   o["declarer"] = r.declarer == 0 ? json(nullptr) : json(kSeat.substr(size_t(r.declarer), 1));
-  // The fields of the card play join here once the play driver runs headless.
   return o;
+}
+
+// The play fields of the table just played (or passed out).
+void add_play(json& o, const PlayResult& p) {
+  json pl = json::array(), pr = json::array();
+  for (CDPAIR c : p.play) pl.push_back(card_text(c));
+  for (CDPAIR c : p.proposals) pr.push_back(card_text(c));
+  o["play"] = pl;
+  o["card_proposals"] = pr;
+  if (BIDV <= 10) {
+    o["tricks"] = nullptr;
+    o["claim"] = nullptr;
+    o["score"] = 0;
+    o["score_ns"] = 0;
+    return;
+  }
+  const i16 score = SCORE(BIDV, i16(SLAGEN - 6 - BIDV / 10), KHAND[LEADER], DBF, RDF);
+  o["tricks"] = SLAGEN;
+  o["claim"] = p.claim == 0 ? json(nullptr) : json(p.claim);
+  o["score"] = score;
+  o["score_ns"] = (LEADER == NORTH || LEADER == SOUTH) ? score : -score;
+}
+
+// A passed-out table of a teams board, booked as the deal loop books it.
+void book_passed_out() {
+  if (!MPLAY) return;
+  if (MPFIRST) {
+    MPSCO = 0;
+    return;
+  }
+  const i16 imps = IMPSCORE(MPSCO);
+  if (imps > 0)
+    MPSCO1 = i16(MPSCO1 + imps);
+  else
+    MPSCO2 = i16(MPSCO2 - imps);
+}
+
+// One table: the auction, then the play of a contract. Answers the problem with
+// a supplied card, or "".
+std::string run_table(json& o, const std::vector<i16>& calls, const std::vector<CDPAIR>& cards,
+                      const CallObserver& observe, const Options& opt) {
+  o = result_json(run_deal(calls, observe));
+  PlayResult p;
+  if (BIDV > 10)
+    p = run_play(cards, opt);
+  else if (!cards.empty())
+    return "card 1 (\"" + card_text(cards[0]) + "\") comes after the end of the play";
+  else
+    book_passed_out();
+  if (!p.error.empty()) return p.error;
+  add_play(o, p);
+  return "";
+}
+
+// The board: the first table, and with the match the second, where the computer
+// also holds South and every hand is face up. Answers the problem, or "".
+std::string run_board(json& o, const std::vector<i16>& calls, const std::vector<CDPAIR>& cards,
+                      const CallObserver& observe, const Options& opt) {
+  MPLAY = opt.match;
+  MPFIRST = true;
+  const std::string bad = run_table(o, calls, cards, observe, opt);
+  if (!bad.empty() || !opt.match) return bad;
+  for (i16 r = 1; r <= RONDE; ++r) MBD[r] = BD[r];
+  const i16 us = MPSCO1, them = MPSCO2;
+  WHAND[SOUTH] = true;
+  HIDEF = false;
+  MPFIRST = false;
+  json second;
+  run_table(second, {}, {}, observe, opt);
+  MPFIRST = true;
+  WHAND[SOUTH] = false;
+  HIDEF = true;
+  second.erase("deal");
+  second.erase("dealer");
+  second.erase("vul");
+  o["table2"] = second;
+  o["imps"] = (MPSCO1 - us) - (MPSCO2 - them);
+  return "";
 }
 
 // Totals for the summary.
 long g_calls = 0;
 
 }  // namespace
+
+std::string card_text(CDPAIR c) {
+  if (c.COL < 1 || c.COL > 4 || c.NUM < 1 || c.NUM > 13) return "?";
+  return kDenom.substr(size_t(c.COL), 1) + kCard.substr(size_t(c.NUM), 1);
+}
+
+bool parse_card(const std::string& text, CDPAIR& c) {
+  if (text.size() != 2) return false;
+  const auto s = kDenom.find(text[0]);
+  const auto v = kCard.find(text[1]);
+  if (s == std::string::npos || s == 0 || s == 5 || v == std::string::npos || v == 0) return false;
+  c = CDPAIR{i16(s), i16(v)};
+  return true;
+}
+
+PlayResult run_play(const std::vector<CDPAIR>& supplied, const Options& opt) {
+  PlayResult r;
+  // Every card goes through the user's path, as every call does: the supplied
+  // cards first, then the engine's proposal. Singletons wait for their turn so
+  // that a supplied card meets the turn it was meant for.
+  const HANDFLAG whand = WHAND;
+  const bool autosing = AUTOSING;
+  WHAND.fill(false);
+  AUTOSING = false;
+  size_t next = 0;
+  auto wrong = [&](const CDPAIR& c) {
+    r.error = "card " + std::to_string(next) + " (\"" + card_text(c) + "\") is not legal here";
+  };
+  PLAYUSER.proposal = [&](i16, u8 col, i16 num) {
+    r.proposals.push_back({col, num});
+    // The last trick plays itself: a supplied card there must be the one left.
+    if (SLRONDE == 13 && next < supplied.size() && r.error.empty()) {
+      const CDPAIR c = supplied[next++];
+      if (!(c == CDPAIR{col, num})) wrong(c);
+    }
+  };
+  PLAYUSER.card = [&](i16& num, u8& col, i16 hand, u8, i16 hintcol, i16 hintnum, bool&, bool& mainflag) {
+    col = u8(hintcol);
+    num = hintnum;
+    if (next >= supplied.size()) return;
+    const CDPAIR c = supplied[next++];
+    if (!LEGALCARD(hand, u8(c.COL), c.NUM)) {
+      wrong(c);
+      mainflag = true;
+      return;
+    }
+    col = u8(c.COL);
+    num = c.NUM;
+  };
+  PLAYUSER.claim = [&] { return opt.accept_claims; };
+  PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
+  PLAY();
+  PLAYUSER = PlayUser{};
+  WHAND = whand;
+  AUTOSING = autosing;
+  if (!r.error.empty()) return r;
+  if (next < supplied.size()) {
+    ++next;
+    r.error = "card " + std::to_string(next) + " (\"" + card_text(supplied[next - 1]) +
+              "\") comes after the end of the play";
+    return r;
+  }
+  if (SLDONE < 13) r.claim = i16(SLDONE + 1);
+  for (i16 t = 1; t <= SLDONE; ++t)
+    for (i16 p = 1; p <= 4; ++p) r.play.push_back(CDRONDE[t][p]);
+  // After a claim, the cards of the trick it interrupted.
+  const size_t partial = r.proposals.size() - size_t(4 * SLDONE);
+  for (size_t p = 1; SLDONE < 13 && p <= partial; ++p) r.play.push_back(CDRONDE[i16(SLDONE + 1)][i16(p)]);
+  return r;
+}
 
 std::string call_text(i16 bid) {
   if (bid == 0) return "P";
@@ -238,7 +387,7 @@ Result run_deal(const std::vector<i16>& supplied, const CallObserver& observe) {
   return r;
 }
 
-json run_line(const std::string& line, long lineno, const CallObserver& observe) {
+json run_line(const std::string& line, long lineno, const CallObserver& observe, const Options& opt) {
   json in;
   try {
     in = json::parse(line);
@@ -279,6 +428,16 @@ json run_line(const std::string& line, long lineno, const CallObserver& observe)
       calls.push_back(b);
     }
   }
+  std::vector<CDPAIR> cards;
+  if (in.contains("cards")) {
+    if (!in["cards"].is_array()) return error_line(lineno, "\"cards\" is not a list");
+    for (const auto& c : in["cards"]) {
+      CDPAIR card;
+      if (!c.is_string() || !parse_card(c.get<std::string>(), card))
+        return error_line(lineno, "unknown card " + c.dump() + " (write SA, HT, C2 ..)");
+      cards.push_back(card);
+    }
+  }
   RESETVARS();
   const std::string bad = put_deal(in["deal"].get<std::string>());
   if (!bad.empty()) return error_line(lineno, bad);
@@ -288,14 +447,18 @@ json run_line(const std::string& line, long lineno, const CallObserver& observe)
   KWETS = kwets;
   VIERHOOG = four;
   plat_seed(seed);
-  return result_json(run_deal(calls, observe));
+  json o;
+  const std::string wrong = run_board(o, calls, cards, observe, opt);
+  if (!wrong.empty()) return error_line(lineno, wrong);
+  return o;
 }
 
-json run_shuffled(const CallObserver& observe) {
+json run_shuffled(const CallObserver& observe, const Options& opt) {
   shuffle_deal();
   json o;
   o["board"] = SPELNR;
-  const json r = result_json(run_deal({}, observe));
+  json r;
+  run_board(r, {}, {}, observe, opt);
   for (const auto& [k, v] : r.items()) o[k] = v;
   next_deal();
   return o;
@@ -304,6 +467,7 @@ json run_shuffled(const CallObserver& observe) {
 int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   long deals = -1;
   std::uint32_t seed = 0;
+  Options opt;
   for (size_t k = 0; k < args.size(); ++k) {
     const std::string& a = args[k];
     auto number = [&](long long hi, long long& v) {
@@ -314,12 +478,16 @@ int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostr
       return v <= hi;
     };
     long long v = 0;
-    if (a == "--deals" && number(1000000000, v)) {
+    if (a == "--match") {
+      opt.match = true;
+    } else if (a == "--claims" && k + 1 < args.size() && (args[k + 1] == "accept" || args[k + 1] == "refuse")) {
+      opt.accept_claims = args[++k] == "accept";
+    } else if (a == "--deals" && number(1000000000, v)) {
       deals = long(v);
     } else if (a == "--seed" && number(UINT32_MAX, v)) {
       seed = std::uint32_t(v);
     } else {
-      err << "usage: zelvora-autoplay [--deals N [--seed S]] < deals.jsonl\n";
+      err << "usage: zelvora-autoplay [--deals N [--seed S]] [--match] [--claims accept|refuse] < deals.jsonl\n";
       return 2;
     }
   }
@@ -329,12 +497,12 @@ int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (deals >= 0) {
     RESETVARS();
     plat_seed(seed);
-    for (long n = 0; n < deals; ++n, ++done) out << run_shuffled().dump() << '\n';
+    for (long n = 0; n < deals; ++n, ++done) out << run_shuffled({}, opt).dump() << '\n';
   } else {
     std::string line;
     for (long lineno = 1; std::getline(in, line); ++lineno) {
       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-      const json o = run_line(line, lineno);
+      const json o = run_line(line, lineno, {}, opt);
       if (o.contains("error"))
         ++errors;
       else

@@ -14,6 +14,12 @@ namespace autoplay {
 
 using json = nlohmann::ordered_json;
 
+// How the user's part of the play is answered.
+struct Options {
+  bool match = false;          // play each deal at two tables and book the IMPs
+  bool accept_claims = true;   // the answer to every claim question
+};
+
 // Called before every call of the auction (the previous call booked and interpreted) and
 // once more after the last call.
 using CallObserver = std::function<void()>;
@@ -44,10 +50,24 @@ Result run_deal(const std::vector<i16>& supplied, const CallObserver& observe = 
 // The first problem with a list of supplied calls, or "" when every one may be made.
 std::string check_calls(const std::vector<i16>& calls);
 
+// "SA", "HT", "C2"; parse_card answers false for anything else.
+std::string card_text(CDPAIR c);
+bool parse_card(const std::string& text, CDPAIR& c);
+
+// The play of the contract just bid, through the card-play driver: the supplied
+// cards first, as the user's cards, then the engine's.
+struct PlayResult {
+  std::vector<CDPAIR> play;       // every card played, in order
+  std::vector<CDPAIR> proposals;  // the engine's card at every turn
+  i16 claim = 0;                  // the trick at which a claim was accepted, 0 for none
+  std::string error;              // a supplied card that may not be played
+};
+PlayResult run_play(const std::vector<CDPAIR>& supplied, const Options& opt);
+
 // One input line: the output object, or {"line": n, "error": "..."}.
-json run_line(const std::string& line, long lineno, const CallObserver& observe = {});
+json run_line(const std::string& line, long lineno, const CallObserver& observe = {}, const Options& opt = {});
 // --deals mode, one deal: shuffled, run, then advanced to the next deal.
-json run_shuffled(const CallObserver& observe = {});
+json run_shuffled(const CallObserver& observe = {}, const Options& opt = {});
 
 // The whole tool; answers the exit status.
 int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -8,6 +8,7 @@
 
 bool DOWNFLAG = false;
 bool TROEFFLAG = false;
+i16 CHOOSBH_POS = 0;
 
 namespace {
 
@@ -346,6 +347,7 @@ void STARTSA(i16 h, u8& col, i16& num) {
 }
 
 void CHOOSBH(i16 pos, u8& col, i16& num) {
+  CHOOSBH_POS = pos;
   MAKERANKS(HAND);
   CORRANKS(HAND);
   DOWNFLAG = 13 - SLAIM == SLLOS;

@@ -14,9 +14,12 @@ void CHOOSBH(i16 pos, u8& col, i16& num);
 // the next defensive trick defeats the contract; trumps are still out.
 extern bool DOWNFLAG;
 extern bool TROEFFLAG;
+// CHOOSBH's position argument, for the nested rules that ask for it.
+extern i16 CHOOSBH_POS;
 
 // Rules nested in CHOOSBH, called only from it.
 void CHOOSBH_CHBDSA(u8& col, i16& num);  // later lead at no trump or with trumps gone
 void CHOOSBH_CHBD2(u8& col, i16& num);   // second position
 void CHOOSBH_CHBD3(u8& col, i16& num);   // third position
 void CHOOSBH_CHBD4(u8& col, i16& num);   // fourth position
+void CHOOSBH_DUMPBD(u8& col, i16& num);  // discard when void and not ruffing

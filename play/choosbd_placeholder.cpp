@@ -1,5 +1,5 @@
-// PLACEHOLDER: the defenders' later lead at no trump and their play in positions
-// 2 to 4 until those rules land: the lowest legal card.
+// PLACEHOLDER: the defenders' play in positions 2 to 4 until those rules land:
+// the lowest legal card.
 #include "game/vars.h"
 #include "play/choosbd.h"
 
@@ -24,7 +24,6 @@ void lowest_legal(u8& col, i16& num) {
 
 }  // namespace
 
-void CHOOSBH_CHBDSA(u8& col, i16& num) { lowest_legal(col, num); }
 void CHOOSBH_CHBD2(u8& col, i16& num) { lowest_legal(col, num); }
 void CHOOSBH_CHBD3(u8& col, i16& num) { lowest_legal(col, num); }
 void CHOOSBH_CHBD4(u8& col, i16& num) { lowest_legal(col, num); }

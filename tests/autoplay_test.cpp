@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/autoplay_lib.h"
+#include "game/scores.h"
 #include "game/vars.h"
 #include "inference/modelcheck.h"
 #include "platform/random.h"
@@ -216,6 +217,125 @@ TEST_F(Autoplay, EveryAuctionIsSound) {
     ASSERT_TRUE(broken.empty()) << o.dump() << "\n" << broken;
   }
   EXPECT_GE(calls, 5L * n);  // every call and once after the last
+}
+
+// The play fields of one table against the rules: 52 distinct cards (or fewer
+// after a claim), a proposal for every card, the score of the result.
+::testing::AssertionResult play_is_sound(const json& t) {
+  if (t["contract"] == "pass") {
+    if (!t["play"].empty() || !t["tricks"].is_null() || t["score"] != 0) return ::testing::AssertionFailure() << "pass";
+    return ::testing::AssertionSuccess();
+  }
+  std::vector<std::string> seen;
+  for (const auto& c : t["play"]) {
+    const std::string x = c.get<std::string>();
+    CDPAIR card;
+    if (!autoplay::parse_card(x, card)) return ::testing::AssertionFailure() << "card " << x;
+    for (const auto& y : seen)
+      if (y == x) return ::testing::AssertionFailure() << x << " played twice";
+    seen.push_back(x);
+  }
+  const size_t n = seen.size();
+  if (t["claim"].is_null() ? n != 52 : n < 4 * (t["claim"].get<size_t>() - 1))
+    return ::testing::AssertionFailure() << n << " cards";
+  if (t["claim"].is_null() && t["card_proposals"].size() != 52) return ::testing::AssertionFailure() << "proposals";
+  const std::string c = t["contract"].get<std::string>();
+  i16 bid = 0;
+  if (!autoplay::parse_call(c.substr(0, 2), bid)) return ::testing::AssertionFailure() << "contract " << c;
+  const bool x = c.size() == 3, xx = c.size() == 4;
+  const i16 tricks = t["tricks"].get<i16>();
+  const std::string d = t["declarer"].get<std::string>();
+  // The vulnerability of the declaring side is not in the line of table 2; take both.
+  const i16 over = i16(tricks - 6 - bid / 10);
+  const i16 score = t["score"].get<i16>();
+  if (score != SCORE(bid, over, false, x, xx) && score != SCORE(bid, over, true, x, xx))
+    return ::testing::AssertionFailure() << "score " << score << " for " << c << " with " << tricks;
+  if (t["score_ns"].get<i16>() != ((d == "N" || d == "S") ? score : -score))
+    return ::testing::AssertionFailure() << "score_ns";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(Autoplay, EveryContractIsPlayedAndScored) {
+  const json o = autoplay::run_line(R"({"deal": ")" + kDeal + R"(", "dealer": "N", "vul": "All",
+                                        "calls": ["1N", "P", "3N", "P", "P", "P"]})",
+                                    1);
+  ASSERT_FALSE(o.contains("error")) << o.dump();
+  EXPECT_EQ(o["contract"], "3N");
+  EXPECT_TRUE(play_is_sound(o)) << o.dump();
+  EXPECT_EQ(o["score"], SCORE(35, i16(o["tricks"].get<i16>() - 9), true, false, false));
+  const json p = autoplay::run_line(R"({"deal": ")" + kDeal + R"(", "dealer": "W", "calls": ["P", "P", "P", "P"]})", 2);
+  EXPECT_TRUE(p["play"].empty());
+  EXPECT_TRUE(p["tricks"].is_null());
+  EXPECT_TRUE(p["claim"].is_null());
+  EXPECT_EQ(p["score_ns"], 0);
+}
+
+TEST_F(Autoplay, SuppliedCardsComeFirst) {
+  // North declares 3NT: East leads.
+  const std::string head = R"({"deal": ")" + kDeal + R"(", "dealer": "N", "calls": ["1N", "P", "3N", "P", "P", "P"], )";
+  const json o = autoplay::run_line(head + R"("cards": ["C4", "C8", "CT", "CJ"]})", 1);
+  ASSERT_FALSE(o.contains("error")) << o.dump();
+  ASSERT_GE(o["play"].size(), 4u);
+  EXPECT_EQ(o["play"][0], "C4");
+  EXPECT_EQ(o["play"][1], "C8");
+  EXPECT_EQ(o["play"][2], "CT");
+  EXPECT_EQ(o["play"][3], "CJ");
+  EXPECT_TRUE(play_is_sound(o));
+  // The whole play fed back gives the same play; a wrong last card is refused.
+  json cards = o["play"];
+  const json again = autoplay::run_line(head + R"("cards": )" + cards.dump() + "}", 2);
+  EXPECT_EQ(again["play"], o["play"]);
+  cards[51] = cards[0];
+  const json last = autoplay::run_line(head + R"("cards": )" + cards.dump() + "}", 3);
+  EXPECT_EQ(last["error"], "card 52 (\"" + cards[0].get<std::string>() + "\") is not legal here");
+}
+
+TEST_F(Autoplay, ASuppliedCardThatMayNotBePlayedIsAnError) {
+  const std::string head = R"({"deal": ")" + kDeal + R"(", "dealer": "N", "calls": ["1N", "P", "3N", "P", "P", "P"], )";
+  struct Case {
+    std::string cards, error;
+  } cases[] = {
+      {R"(["SA"])", "card 1 (\"SA\") is not legal here"},              // not East's card
+      {R"(["C4", "HT"])", "card 2 (\"HT\") is not legal here"},        // South holds clubs
+      {R"(["C4", "ZZ"])", "unknown card \"ZZ\" (write SA, HT, C2 ..)"},
+      {R"("C4")", "\"cards\" is not a list"},
+  };
+  for (const auto& c : cases) {
+    const json o = autoplay::run_line(head + R"("cards": )" + c.cards + "}", 4);
+    EXPECT_EQ(o["line"], 4);
+    EXPECT_EQ(o["error"], c.error) << c.cards;
+  }
+  const json p = autoplay::run_line(
+      R"({"deal": ")" + kDeal + R"(", "dealer": "W", "calls": ["P", "P", "P", "P"], "cards": ["C4"]})", 5);
+  EXPECT_EQ(p["error"], "card 1 (\"C4\") comes after the end of the play");
+}
+
+TEST_F(Autoplay, TheMatchPlaysTheBoardAtTwoTables) {
+  autoplay::Options opt;
+  opt.match = true;
+  plat_seed(5);
+  for (int k = 0; k < 20; ++k) {
+    const json o = autoplay::run_shuffled({}, opt);
+    ASSERT_TRUE(o.contains("table2")) << o.dump();
+    ASSERT_TRUE(play_is_sound(o)) << o.dump();
+    ASSERT_TRUE(play_is_sound(o["table2"])) << o.dump();
+    EXPECT_EQ(o["imps"], IMPSCORE(i16(o["score_ns"].get<i16>() - o["table2"]["score_ns"].get<i16>())));
+  }
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(autoplay::main_entry({"--deals", "2", "--match", "--claims", "refuse"}, in, out, err), 0);
+  EXPECT_NE(out.str().find("\"imps\""), std::string::npos);
+  std::ostringstream o2, e2;
+  EXPECT_EQ(autoplay::main_entry({"--claims", "maybe"}, in, o2, e2), 2);
+}
+
+// Shuffled deals played to the end through the tool's own path.
+TEST_F(Autoplay, EveryPlayIsSound) {
+  plat_seed(77);
+  for (int k = 0; k < 300; ++k) {
+    const json o = autoplay::run_shuffled();
+    ASSERT_TRUE(play_is_sound(o)) << o.dump();
+  }
 }
 
 }  // namespace

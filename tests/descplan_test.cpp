@@ -5,6 +5,7 @@
 #include <string>
 
 #include "deal_fixture.h"
+#include "ending_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
 #include "game/vars2.h"
@@ -21,30 +22,9 @@ class Descplan : public ::testing::Test {
     LEADER = SOUTH;
     DUM = NORTH;
   }
-  // An ending: the cards not in a hand are played, and declarer knows every
-  // defender's shape exactly.
   static ::testing::AssertionResult ending(const std::string& n, const std::string& e, const std::string& s,
                                            const std::string& w) {
-    const std::string hands[4] = {n, e, s, w};
-    for (int h = 1; h <= 4; ++h) {
-      auto r = fixture::put_hand(h, hands[h - 1]);
-      if (!r) return r;
-    }
-    for (int s = 1; s <= 4; ++s) {
-      COLT[s] = 0;
-      for (int v = 1; v <= 13; ++v) PCARDS[s][v] = true;
-    }
-    for (int h = 1; h <= 4; ++h) {
-      CART[h] = 0;
-      for (int s = 1; s <= 4; ++s) {
-        CART[h] = i16(CART[h] + LG[h][s]);
-        COLT[s] = i16(COLT[s] + LG[h][s]);
-        for (int k = 1; k <= LG[h][s]; ++k) PCARDS[s][CD[h][s][k]] = false;
-      }
-    }
-    for (int x = 1; x <= 4; ++x)
-      for (int s = 1; s <= 4; ++s) SGLG[LEADER][x][s] = GLG[LEADER][x][s] = MGLG[LEADER][x][s] = LG[x][s];
-    return ::testing::AssertionSuccess();
+    return fixture::ending(n, e, s, w);
   }
   static void lead(int h) {
     TRL = i16(h);
