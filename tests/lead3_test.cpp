@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "deal_fixture.h"
+#include "ending_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
 #include "game/vars2.h"
@@ -36,41 +36,29 @@ class Lead3 : public ::testing::Test {
     DUM = NORTH;
   }
 
-  // The cards not in a hand are played; declarer knows the defenders' shape
-  // exactly unless told otherwise; points as the cards held give them.
+  // The cards not in a hand are played, declarer knows the defenders' shape,
+  // and the points are those of the cards still held.
   static ::testing::AssertionResult ending(const std::string& n, const std::string& e, const std::string& s,
                                            const std::string& w) {
-    const std::string hands[4] = {n, e, s, w};
+    auto r = fixture::ending(n, e, s, w);
     for (int h = 1; h <= 4; ++h) {
-      auto r = fixture::put_hand(h, hands[h - 1]);
-      if (!r) return r;
-    }
-    recount();
-    for (int x = 1; x <= 4; ++x)
-      for (int c = 1; c <= 4; ++c) SGLG[LEADER][x][c] = GLG[LEADER][x][c] = MGLG[LEADER][x][c] = LG[x][c];
-    return ::testing::AssertionSuccess();
-  }
-
-  // PCARDS, COLT, CART and HCP from the cards in the hands.
-  static void recount() {
-    for (int c = 1; c <= 4; ++c) {
-      COLT[c] = 0;
-      for (int v = 1; v <= 13; ++v) PCARDS[c][v] = true;
-    }
-    for (int h = 1; h <= 4; ++h) {
-      CART[h] = 0;
       HCP[h][5] = 0;
       for (int c = 1; c <= 4; ++c) {
-        CART[h] = i16(CART[h] + LG[h][c]);
-        COLT[c] = i16(COLT[c] + LG[h][c]);
         HCP[h][c] = 0;
-        for (int k = 1; k <= LG[h][c]; ++k) {
-          PCARDS[c][CD[h][c][k]] = false;
+        for (int k = 1; k <= LG[h][c]; ++k)
           if (CD[h][c][k] >= 10) HCP[h][c] += CD[h][c][k] - 9;
-        }
         HCP[h][5] += HCP[h][c];
       }
     }
+    return r;
+  }
+
+  // The rank tables, as the plan and the card choice refill them.
+  static void ranks() {
+    MAKERANKS(LEADER);
+    MAKERANKS(DUM);
+    CORRANKS(LEADER);
+    CORRANKS(DUM);
   }
 
   // A new trick led by h: the plan and its summary as the driver makes them.
@@ -78,10 +66,7 @@ class Lead3 : public ::testing::Test {
     TRL = TRV = i16(h);
     HAND = i16(h == LEADER || h == DUM ? h : lho(h));
     HAP = i16(partner(HAND));
-    MAKERANKS(LEADER);
-    MAKERANKS(DUM);
-    CORRANKS(LEADER);
-    CORRANKS(DUM);
+    ranks();
     MAKEPLAN();
     DESCRIBE();
   }
@@ -116,11 +101,7 @@ class Lead3 : public ::testing::Test {
     HAP = i16(partner(h));
     BIDHL = i16(lho(h));
     BIDHR = i16(rho(h));
-    SORTLG(HAND);
-    MAKERANKS(LEADER);
-    MAKERANKS(DUM);
-    CORRANKS(LEADER);
-    CORRANKS(DUM);
+    ranks();
     PLAYSA = COLV == NOTRUMP || (!BTOP && !BTMPP && !BTMPH);
   }
 
@@ -270,21 +251,23 @@ TEST_F(Lead3, RandomEndingsThrowAHeldCard) {
   int tried = 0;
   for (int round = 0; round < 3000; ++round) {
     RESETVARS();
+    LEADER = i16(1 + pick(4));
+    DUM = i16(partner(LEADER));
     // A shuffled pack; each hand keeps its first k cards.
     std::vector<int> pack(52);
     for (int i = 0; i < 52; ++i) pack[i] = i;
     std::shuffle(pack.begin(), pack.end(), rng);
     const int k = 1 + pick(13);
-    for (int h = 1; h <= 4; ++h) {
-      for (int c = 1; c <= 4; ++c) LG[h][c] = 0;
+    std::string hand[4];
+    for (int h = 0; h < 4; ++h) {
+      std::string suit[4];
       for (int i = 0; i < k; ++i) {
-        const int card = pack[(h - 1) * 13 + i];
-        INSER(i16(h), u8(card / 13 + 1), i16(card % 13 + 1));
+        const int card = pack[size_t(h * 13 + i)];
+        suit[3 - card / 13] += "23456789TJQKA"[card % 13];
       }
+      hand[h] = suit[0] + "." + suit[1] + "." + suit[2] + "." + suit[3];
     }
-    recount();
-    LEADER = i16(1 + pick(4));
-    DUM = i16(partner(LEADER));
+    ASSERT_TRUE(ending(hand[0], hand[1], hand[2], hand[3]));
     COLV = u8(1 + pick(5));
     // Declarer's picture: exact, or only what the cards out allow.
     const bool exact = pick(2) == 0;
