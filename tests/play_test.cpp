@@ -28,6 +28,8 @@ class Play : public ::testing::Test {
   void SetUp() override {
     RESETVARS();
     PLAYUSER = PlayUser{};
+    // Every trick prompt is answered by a key, as a user at the table would.
+    PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
     DELAYA = DELAYB = DELAYC = 0;
     PLAYUSER.card = [this](i16& num, u8& col, i16 hand, u8, i16 hc, i16 hn, bool&, bool&) {
       asked.push_back(hand);
