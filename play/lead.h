@@ -19,3 +19,6 @@ extern bool PLAYSA;
 void CHOOSLEAD_CHLEAD2(u8& col, i16& num);  // second position
 void CHOOSLEAD_CHLEAD3(u8& col, i16& num);  // third position
 void CHOOSLEAD_CHLEAD4(u8& col, i16& num);  // fourth position
+// The discard (or a last-resort trump) of HAND void in the suit led; reads
+// CHOOSLEAD's position and PLAYSA.
+void CHOOSLEAD_DUMPLEAD(u8& col, i16& num);

@@ -203,6 +203,7 @@ TEST_F(Choosbd2, DefendersPlayLegallyThroughTheDriver) {
     // Nobody sits at the keyboard: the trick prompts are answered at once.
     PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
     int turn = 0;
+    PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
     PLAYUSER.proposal = [&](i16 h, u8, i16) {
       const int pos = turn++ % 4 + 1;
       if (h == LEADER || h == DUM) return;
