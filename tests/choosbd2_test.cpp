@@ -200,8 +200,6 @@ TEST_F(Choosbd2, DefendersPlayLegallyThroughTheDriver) {
     HANDV = OHAND;
     WHAND.fill(true);
     AUTOSING = plat_random(2) == 0;
-    // Nobody sits at the keyboard: the trick prompts are answered at once.
-    PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
     int turn = 0;
     PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
     PLAYUSER.proposal = [&](i16 h, u8, i16) {
