@@ -4,25 +4,10 @@
 #include "game/vars.h"
 #include "platform/random.h"
 #include "play/choosbd.h"
+#include "play/choosbd_view.h"
 #include "play/toolld.h"
 
-namespace {
-
-// HAND's picture of player x in suit s.
-int SG(int x, int s) { return SGLG[HAND][x][s]; }
-int G(int x, int s) { return GLG[HAND][x][s]; }
-int MG(int x, int s) { return MGLG[HAND][x][s]; }
-
-// HAND's ranks at position k of suit s; 14 (no card) above the suit's length,
-// whatever an old refill left there.
-int R(int s, int k) { return k <= LG[HAND][s] ? RRCD[HAND][s][k] : 14; }
-int P(int s, int k) { return k <= LG[HAND][s] ? RPCD[HAND][s][k] : 14; }
-
-// The unplayed cards outside dummy above dummy's k-th card of s; 14 when dummy
-// holds fewer than k cards of s, so a void dummy never has a winning top card.
-int dummy_rank(int s, int k) { return LG[DUM][s] >= k ? MAKERANK(i16(s), i16(k), DUM, DUM, DUM) : 14; }
-
-}  // namespace
+using namespace defview;
 
 void CHOOSBH_DUMPBD(u8& col, i16& num) {
   const int h = HAND;

@@ -42,10 +42,17 @@ inline void count_hcp() {
   }
 }
 
+inline int guessed_row(int v, int p) {
+  int row = 0;
+  for (int t = 1; t <= 4; ++t) row += GLG[v][p][t];
+  return row;
+}
+
 // The picture a new deal starts with: every unseen hand guessed alike from the
 // viewer's own lengths, the own row 4-3-3-3, the points spread evenly. The
 // missing cards of a suit go round the other players in turn (not at random)
-// to those still below 13.
+// to those still below 13; with a partial deal nobody may have room left, and
+// the suit then stays short.
 inline void plain_start() {
   count_hcp();
   for (int v = 1; v <= 4; ++v) {
@@ -67,11 +74,11 @@ inline void plain_start() {
       for (int p = 1; p <= 4; ++p)
         if (p != v) total += GLG[v][p][s];
       while (total < 13) {
+        bool room = false;
+        for (int p = 1; p <= 4; ++p) room = room || (p != v && guessed_row(v, p) < 13);
+        if (!room) break;
         next = next % 4 + 1;
-        if (next == v) continue;
-        int row = 0;
-        for (int t = 1; t <= 4; ++t) row += GLG[v][next][t];
-        if (row >= 13) continue;
+        if (next == v || guessed_row(v, next) >= 13) continue;
         ++GLG[v][next][s];
         ++total;
       }

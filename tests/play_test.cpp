@@ -28,9 +28,9 @@ class Play : public ::testing::Test {
   void SetUp() override {
     RESETVARS();
     PLAYUSER = PlayUser{};
+    // Every trick prompt is answered by a key, as a user at the table would.
+    PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
     DELAYA = DELAYB = DELAYC = 0;
-    // The trick prompts answered as by a click.
-    PLAYUSER.trick_key = [] { return static_cast<unsigned char>(255); };
     PLAYUSER.card = [this](i16& num, u8& col, i16 hand, u8, i16 hc, i16 hn, bool&, bool&) {
       asked.push_back(hand);
       if (script.empty()) {
@@ -354,8 +354,9 @@ TEST_F(Play, AClaimAtTrickNine) {
 }
 
 TEST_F(Play, ARefusedClaimKeepsTheHandsFaceUpUntilTheEnd) {
-  ASSERT_TRUE(fixture::deal(CN, CE, CS, CW));
-  auction(SOUTH, {15, 0, 0, 0});
+  // North holds thirteen top tricks in 7NT: the claim comes whatever is played.
+  ASSERT_TRUE(fixture::deal(N_, E_, S_, W_));
+  auction(NORTH, {75, 0, 0, 0});
   WHAND.fill(true);
   HIDEF = true;
   int refused = 0;

@@ -405,3 +405,5 @@ void UNMARKWIND(i16 h, u8 col) {
   plat_bar(cx - 4, cy, cx + 9, cy + 12);
   mark_letter(h, cx, cy);
 }
+
+bool KEYPRESSED() { return plat_keypressed(); }

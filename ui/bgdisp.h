@@ -39,6 +39,8 @@ bool MOUSEPRESSED(i16 button, i16& x, i16& y);
 
 // Keyboard
 unsigned char GETKEY();
+// A key is waiting.
+bool KEYPRESSED();
 // ch := a waiting key or a blank; the arrows move the pointer 6 pixels.
 void CURSMOUSE(unsigned char& ch);
 // Waits for a key or a left click; the last key typed, or 255 for a click alone.

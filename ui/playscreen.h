@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/types.h"
+#include "ui/bgdisp.h"
 
 // MARKWIND, UNMARKWIND and DISLGPTN are the bidding screen's (ui/bidscreen.h),
 // DISMAKE the diagnostic panels' (ui/diag.h).
@@ -12,22 +13,15 @@
 // Table and hands
 void PLAYDISPLAY();
 void SHOWTABCARD(i16 h, i16 num, u8 col);
-void DISPLAYDUM(i16 h);
 void SHOWPLAYTRICKS(i16 played, i16 won);
 void DELTABCARDS(u8 col);
-void DISPLAYALLHAND();
 // Fills the rectangle with one colour (the hand areas at the end of the play).
 void FILLBOX(i16 x1, i16 y1, i16 x2, i16 y2, i16 color);
-// Table layout, set once at start-up.
-extern u16 CARDY;
-extern u16 TABLESIZEY;
-extern u16 TABLEY1;
 
 // Boxes at the end of the play
 void SHOWRESULT(i16 over, i16 score);
 void SHOWTRICKS(i16 n);
 void DIFFBOX(i16 points, i16 imps);
-void VIERBOX(i16 x, i16 y);
 // "Spel afdrukken?": true for "ja".
 bool PRINTASK();
 
@@ -37,10 +31,6 @@ void LEESCD(i16& num, u8& col, i16 hand, u8 colask, i16 hintcol, i16 hintnum, bo
 
 // The prompt bar and its erasure are the deal loop's (game/mainprog.h).
 // Keys and mouse
-bool KEYPRESSED();
-unsigned char GETKEY();
-bool MOUSEPRESSED(i16 button, i16& x, i16& y);
-void WAITKEY(unsigned char& ch);
 
 // Diagnostic display
 // Clears the area the card play engine writes its own diagnostics to.

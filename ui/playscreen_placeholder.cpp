@@ -1,5 +1,5 @@
 // PLACEHOLDER: the play screen comes with the screen issues; until then nothing
-// is drawn, no key is waiting, the mouse is up and the user takes the suggestions.
+// is drawn and the user takes the suggestions.
 #include "ui/playscreen.h"
 
 // PLACEHOLDER: draws nothing.
@@ -27,7 +27,5 @@ void LEESCD(i16& num, u8& col, i16, u8, i16 hintcol, i16 hintnum, bool&, bool&) 
   col = u8(hintcol);
   num = hintnum;
 }
-// PLACEHOLDER: no key is waiting.
-bool KEYPRESSED() { return false; }
 // PLACEHOLDER: draws nothing.
 void CLEARPLANPANEL() {}
