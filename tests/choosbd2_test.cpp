@@ -154,16 +154,7 @@ TEST_F(Choosbd2, TwelveCardSuitReadsNothingPastItsLength) {
   EXPECT_EQ(got.NUM, 13);
 }
 
-// Text drawn in the row at (32, y) of the diagnostic display: a pixel that is
-// neither background nor the colour 11 of the card's panel beneath it.
-bool row_drawn(int y) {
-  for (int x = 32; x < 32 + 8 * 8; ++x)
-    for (int dy = 0; dy < 8; ++dy) {
-      const int px = plat_canvas_pixel(x, y + dy);
-      if (px != 0 && px != 11) return true;
-    }
-  return false;
-}
+bool row_drawn(int y) { return fixture::text_row_drawn(y, 8); }
 
 // With the diagnostic display on, second hand after declarer's lead and third
 // hand after dummy's card write one line for every candidate.

@@ -129,16 +129,8 @@ TEST_F(Choosbd, SingletonHasNoSecondCard) {
   EXPECT_EQ(got.COL, CLUBS);
 }
 
-// Something other than the panel's colour in the score row of suit s at (32, 63 + 10 s).
-bool score_row_drawn(int s) {
-  const int y = 63 + 10 * s;
-  for (int x = 32; x < 32 + 5 * 8; ++x)
-    for (int dy = 0; dy < 8; ++dy) {
-      const int px = plat_canvas_pixel(x, y + dy);
-      if (px != 0 && px != 11) return true;
-    }
-  return false;
-}
+// Text in the score row of suit s at (32, 63 + 10 s).
+bool score_row_drawn(int s) { return fixture::text_row_drawn(63 + 10 * s, 5); }
 
 // With the diagnostic switch every defender's card fills its panel (positions 1
 // and 2 above, 3 and 4 below) and the leads write a score row for each suit held.
