@@ -30,6 +30,8 @@ class Play : public ::testing::Test {
     PLAYUSER = PlayUser{};
     // Every trick prompt is answered by a key, as a user at the table would.
     PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
+    // Claims are refused unless a test says otherwise: the play goes on to trick 13.
+    PLAYUSER.claim = [] { return false; };
     DELAYA = DELAYB = DELAYC = 0;
     PLAYUSER.card = [this](i16& num, u8& col, i16 hand, u8, i16 hc, i16 hn, bool&, bool&) {
       asked.push_back(hand);
