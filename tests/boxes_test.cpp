@@ -3,9 +3,9 @@
 #include <string>
 
 #include "deal_fixture.h"
+#include "screen_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
-#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -15,48 +15,20 @@
 namespace {
 
 using fixture::put_hand;
+using screen::filled;
+using screen::reads;
 
 class Boxes : public ::testing::Test {
  protected:
   void SetUp() override {
     RESETVARS();
-    plat_headless_reset();
-    plat_initgraph(350);
-    plat_settextstyle(PLAT_DEFAULT_FONT, PLAT_HORIZ_DIR, 1);
-    CARDY = u16((GETMZ * 28 + 400) / 480);
-    TABLESIZEY = u16(GETMZ * 3 / 10);
-    TABLEY1 = u16(GETMZ * 7 / 20);
-    plat_setbkcolor(COBK);
-    plat_cleardevice();
-    plat_setbkcolor(0);
+    screen::open();
   }
   void TearDown() override { SETMOUSEBOX(1, 1, 639, 479); }
   static void png(const std::string& name) {
     ASSERT_TRUE(plat_write_png(std::string(ZELVORA_BINARY_DIR) + "/boxes_" + name + ".png"));
   }
   static int px(int x, int y) { return plat_canvas_pixel(x, y); }
-  // The cells of s at (x, y) hold exactly its glyphs: set pixels in fg, the rest in bg.
-  static ::testing::AssertionResult reads(int x, int y, const std::string& s, int fg, int bg) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      const std::uint8_t* g = plat_glyph(static_cast<unsigned char>(s[i]));
-      for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) {
-          const int want = ((g[r] >> (7 - c)) & 1) ? fg : bg;
-          const int gx = x + 8 * int(i) + c, gy = y + r;
-          if (px(gx, gy) != want)
-            return ::testing::AssertionFailure() << "\"" << s << "\" char " << i << " pixel (" << gx << ", " << gy
-                                                 << ") is " << px(gx, gy) << ", not " << want;
-        }
-    }
-    return ::testing::AssertionSuccess();
-  }
-  static ::testing::AssertionResult filled(int x1, int y1, int x2, int y2, int col) {
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x)
-        if (px(x, y) != col)
-          return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << px(x, y) << ", not " << col;
-    return ::testing::AssertionSuccess();
-  }
   static int count(int col) {
     int n = 0;
     for (int y = 0; y < 350; ++y)
@@ -356,18 +328,22 @@ TEST_F(Print, StartsOnNeeAndStaysOnTheScreen) {
   EXPECT_EQ(x, 600);  // the pointer is free again
 }
 
-TEST_F(Print, JaTwicePrints) {
-  plat_headless_click(50, 310, 10);
-  plat_headless_click(85, 310, 700);  // between the buttons: still blinking
-  plat_headless_click(60, 200, 1500);  // above, held to the buttons' row
-  EXPECT_TRUE(PRINTASK());
-}
-
-TEST_F(Print, AnotherTargetTakesOver) {
-  plat_headless_click(50, 310, 10);
-  plat_headless_click(120, 310, 700);
-  plat_headless_click(130, 315, 1500);
-  EXPECT_FALSE(PRINTASK());
+TEST_F(Print, TwoClicksOnTheSameButtonAnswer) {
+  struct Case {
+    int x1, y1, x2, y2, x3, y3;
+    bool yes;
+  };
+  const Case cases[] = {
+      {50, 310, 85, 310, 60, 200, true},     // between the buttons nothing; above, held to their row
+      {50, 310, 120, 310, 130, 315, false},  // "nee" takes over from "ja"
+      {120, 310, 60, 312, 40, 340, true},
+  };
+  for (const Case& c : cases) {
+    plat_headless_click(c.x1, c.y1, 10);
+    plat_headless_click(c.x2, c.y2, 700);
+    plat_headless_click(c.x3, c.y3, 1500);
+    EXPECT_EQ(PRINTASK(), c.yes) << c.x1 << " " << c.x2 << " " << c.x3;
+  }
 }
 
 }  // namespace
