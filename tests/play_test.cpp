@@ -384,8 +384,9 @@ TEST_F(Play, AClaimAcceptedInTheDialog) {
 }
 
 TEST_F(Play, ARefusedClaimKeepsTheHandsFaceUpUntilTheEnd) {
-  ASSERT_TRUE(fixture::deal(CN, CE, CS, CW));
-  auction(SOUTH, {15, 0, 0, 0});
+  // North holds thirteen top tricks in 7NT: the claim comes whatever is played.
+  ASSERT_TRUE(fixture::deal(N_, E_, S_, W_));
+  auction(NORTH, {75, 0, 0, 0});
   WHAND.fill(true);
   HIDEF = true;
   int refused = 0;
