@@ -196,6 +196,7 @@ TEST_F(Choosbd2, DefendersPlayLegallyThroughTheDriver) {
     AUTOSING = plat_random(2) == 0;
     int turn = 0;
     PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
+    PLAYUSER.claim = [] { return false; };  // every card is played
     PLAYUSER.proposal = [&](i16 h, u8, i16) {
       const int pos = turn++ % 4 + 1;
       if (h == LEADER || h == DUM) return;
