@@ -59,6 +59,7 @@ class Main : public ::testing::Test {
     WHAND.fill(true);
     HANDS = 4;
     PLAYUSER.proposal = [this](i16, u8, i16) { ++turns; };
+    PLAYUSER.claim = [] { return false; };
   }
   // A deal the computer bids to a contract.
   static void strong_deal() {
@@ -99,6 +100,9 @@ class Main : public ::testing::Test {
 constexpr int F10 = 256 + PLAT_KEY_F10;
 constexpr int F2 = 256 + PLAT_KEY_F2;
 constexpr int CTRLG = 7;
+constexpr int ENTER = 13;
+// A row of the print question's yellow bar, which stays on the screen.
+constexpr int print_question_y = 122 + 105 + 16 + 2 * 21 + 7;  // twice: "nee" to the print question, where the pointer starts
 
 TEST_F(Main, StartUpReachesTheMenuWithTheDefaults) {
   set_args({});
@@ -197,8 +201,10 @@ TEST_F(Main, APlayedBoardAdvancesToTheNext) {
   start();
   board(99, 4, 16);
   strong_deal();
-  keys({CTRLG});
+  // With printing on the print question is the pause after the deal.
+  keys({CTRLG, ENTER, ENTER});
   MAIN_BOARD();
+  EXPECT_EQ(plat_canvas_pixel(22, print_question_y), 14);
   EXPECT_GT(BIDV, 10);
   EXPECT_EQ(turns, 52);
   EXPECT_TRUE(GONOW);
@@ -211,19 +217,22 @@ TEST_F(Main, APlayedBoardAdvancesToTheNext) {
 }
 
 // Any other key starts the play without handing it over; the trick prompts
-// then wait for their own keys.
+// then wait for their own keys. With printing off the deal ends with a pause.
 TEST_F(Main, AnyKeyStartsThePlay) {
   start();
+  PRINTPOS = false;
   strong_deal();
   int trick_keys = 0;
   PLAYUSER.trick_key = [&] {
     ++trick_keys;
-    return static_cast<unsigned char>(' ');
+    return static_cast<unsigned char>('q');
   };
-  keys({'x'});
+  keys({'x', 'v'});
   MAIN_BOARD();
   EXPECT_FALSE(GONOW);
   EXPECT_EQ(trick_keys, 13);
+  EXPECT_EQ(CH, 'v');
+  EXPECT_NE(plat_canvas_pixel(22, print_question_y), 14);
   EXPECT_EQ(SPELNR, 2);
 }
 
@@ -287,8 +296,8 @@ TEST_F(Main, PassedOutAtBothTablesOfATeamsBoard) {
   MPSCO1 = 3;
   MPSCO2 = 4;
   flat_deal();
-  // The first table's pause; at the second the print question would be the pause.
-  keys({' '});
+  // The first table's pause; at the second the print question is the pause.
+  keys({' ', ENTER, ENTER});
   MAIN_BOARD();
   ASSERT_EQ(BIDV, 10);
   EXPECT_EQ(MPSCO, 0);
@@ -308,7 +317,7 @@ TEST_F(Main, ATeamsBoardIsPlayedAtTwoTables) {
   WHAND[3] = false;  // the user's South at the first table takes the suggestions
   strong_deal();
   // Play prompt, the first table's pause, the second table's play prompt.
-  keys({F2, ' ', CTRLG});
+  keys({F2, ' ', CTRLG, ENTER, ENTER});
   MAIN_BOARD();
   EXPECT_EQ(turns, 104);
   for (i16 c = 1; c <= 4; ++c) EXPECT_EQ(MBD[1][c], BD[1][c]);
