@@ -402,6 +402,15 @@ TEST_F(Menus, ShuffleKeepsThePlacedCards) {
   EXPECT_TRUE(holders_in_step());
 }
 
+// A holder table that names more cards than the hands hold must not hang the shuffle.
+TEST_F(Menus, ShuffleEndsWhenNoCardIsFree) {
+  MENU_SHUFFLE(true);
+  for (int s = 1; s <= 4; ++s) LG[EAST][s] = 0;  // CDHAND still names East's cards
+  MENU_SHUFFLE(false);
+  EXPECT_EQ(cards_of(EAST), 0);
+  EXPECT_EQ(cards_of(NORTH), 13);
+}
+
 TEST_F(Menus, ShuffleIsRepeatableFromTheSeed) {
   plat_seed(99);
   MENU_SHUFFLE(true);

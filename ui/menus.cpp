@@ -598,9 +598,14 @@ void MENU_SHUFFLE(bool full) {
       for (i16 s = 1; s <= 4; ++s) LG[h][s] = 0;
     fill_all(CDHAND, u8(0));
   }
+  // Drawing stops when no card is free, which only a holder table out of step
+  // with the hands could bring about; the search below would never end.
+  int free = 0;
+  for (i16 s = 1; s <= 4; ++s)
+    for (i16 v = 1; v <= 13; ++v) free += CDHAND[s][v] == 0;
   for (i16 h = 1; h <= 3; ++h) {
     const int need = 13 - (LG[h][1] + LG[h][2] + LG[h][3] + LG[h][4]);
-    for (int k = 0; k < need; ++k) {
+    for (int k = 0; k < need && free > 0; ++k, --free) {
       int suit = 0, value = 0;
       do {
         const int c = plat_random(plat_random(5112)) % 52;
