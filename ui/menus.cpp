@@ -5,7 +5,6 @@
 #include "game/initplay.h"
 #include "game/tools.h"
 #include "game/vars.h"
-#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -23,11 +22,6 @@ void solid(int col) { plat_setfillstyle(PLAT_SOLID_FILL, col); }
 void text(int x, int y, int col, const std::string& s) {
   plat_setcolor(col);
   plat_outtextxy(x, y, s);
-}
-
-void wait_left_up() {
-  i16 x = 0, y = 0;
-  while (MOUSEPRESSED(0, x, y)) plat_idle();
 }
 
 void drop_keys() {
@@ -557,7 +551,7 @@ void MENU_PARASK(bool& quit) {
   for (;;) {
     compute_rows();
     MENU_PARASK_DRAWMENU();
-    wait_left_up();
+    // TWOSTEPCHOICE waits for the button to be let go before it reads.
     drop_keys();
     SETMOUSEPOS(465, i16(R.btnb - 15));
     MOUSEON();
@@ -630,7 +624,6 @@ void MENU_HANDINVOER(bool& ok) {
   i16 seat = NORTH;
   SETMOUSEBOX(50, i16(E.grid), 555, i16(E.seat + 25));
   SETMOUSEPOS(140, i16(E.grid + 20));
-  wait_left_up();
   MOUSEON();
 
   TwoStep d;
