@@ -109,6 +109,9 @@ TEST_F(Main, StartUpReachesTheMenuWithTheDefaults) {
   // A key typed before the title screen does not end it; the click does.
   plat_headless_key('a');
   plat_headless_click(320, 200, 40);
+  // Then "SPEEL" in the menu, where the pointer starts: Enter, and Enter again.
+  plat_headless_key(13, 500);
+  plat_headless_key(13, 1000);
   MAIN_STARTUP();
   EXPECT_EQ(CH, 255);
   EXPECT_FALSE(PGH);
@@ -161,6 +164,17 @@ TEST_F(Main, TitleScreenAt350Lines) {
   EXPECT_TRUE(ink(90, 4));
   EXPECT_FALSE(ink(50, 0) || ink(50, 4));  // nothing between the first two rows
   EXPECT_EQ(plat_canvas_pixel(205, 305), 14);
+}
+
+// The whole program: title screen, the menu's "UIT" clicked twice, the end.
+TEST_F(Main, TheProgramEndsFromTheMenu) {
+  plat_headless_click(320, 200, 40);
+  plat_headless_click(150, 300, 500);
+  plat_headless_click(150, 300, 1000);
+  char name[] = "zelvora";
+  char* argv[] = {name, nullptr};
+  EXPECT_EQ(MAIN(1, argv), 0);
+  EXPECT_EQ(OPATH, plat_getcwd());
 }
 
 TEST_F(Main, CommandLineSwitches) {

@@ -14,5 +14,3 @@ void LOADPREFS() {}
 void LOADCOL() {}
 // PLACEHOLDER: nothing is printed.
 void PRINT() {}
-// PLACEHOLDER: nothing is sent to the printer.
-void FORMFEED() {}

@@ -1,12 +1,19 @@
-// MENUS2: the deal-file screens, the preference and colour files, the second
-// menu and the colour menu.
+// MENUS2: the second menu, the colour menu, the deal-file screens and the
+// preference and colour files.
 #pragma once
 #include "game/types.h"
+
+// The second menu (options, delays, match mode, colours); returns on "UIT".
+void DRAWMENU2();
+
+// The load screen: the caller sets ok true; ok false when left without a deal.
+void LOADSPEL(bool& ok);
 
 // "Bewaar spel op schijf ?" at (x, y): true (kept in PREVSAV) for "ja".
 bool SAVEASK(i16 x, i16 y);
 // The save screen; ok false when it is left with "UIT".
 void SAVESPEL(bool& ok);
+
 // The preference file and the colour file of the start-up directory; a
 // missing or damaged file leaves the defaults.
 void LOADPREFS();

@@ -1,7 +1,8 @@
-// PRINTOUT: the finished deal on the default printer.
+// PRINTOUT: the printed deal.
 #pragma once
 
 // Diagram, auction, result and score of the deal just played.
 void PRINT();
-// A form feed when the printer is ready.
+
+// A form feed to the printer when it is ready.
 void FORMFEED();
