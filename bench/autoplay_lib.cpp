@@ -13,6 +13,7 @@
 #include "game/tools.h"
 #include "game/vars.h"
 #include "platform/random.h"
+#include "ui/menus.h"
 
 namespace autoplay {
 
@@ -323,30 +324,7 @@ std::string deal_text(i16 first) {
   return t;
 }
 
-void shuffle_deal() {
-  Arr2<u8, 1, 4, 1, 13> holder{};
-  for (i16 h = 1; h <= 4; ++h)
-    for (i16 s = 1; s <= 4; ++s) LG[h][s] = 0;
-  for (i16 h = 1; h <= 3; ++h) {
-    const int need = 13 - (LG[h][1] + LG[h][2] + LG[h][3] + LG[h][4]);
-    for (int k = 0; k < need; ++k) {
-      int suit = 0, value = 0;
-      do {
-        const int c = plat_random(plat_random(5112)) % 52;
-        suit = c / 13 + 1;
-        value = c % 13 + 1;
-      } while (holder[suit][value] != 0);
-      holder[suit][value] = u8(h);
-      INSER(h, u8(suit), i16(value));
-    }
-  }
-  for (i16 s = 1; s <= 4; ++s)
-    for (i16 v = 1; v <= 13; ++v)
-      if (holder[s][v] == 0) {
-        holder[s][v] = 4;
-        INSER(4, u8(s), v);
-      }
-}
+void shuffle_deal() { MENU_SHUFFLE(true); }
 
 void next_deal() {
   SPELNR = i16(SPELNR % 99 + 1);

@@ -528,10 +528,9 @@ void CHOOSLEAD_CHLEAD4(u8& col, i16& num) {
         num = top;  // O2
       if (LP == 0 && ENTRPQ < 2 && RRCD[HAND][c][L] == RRCD[HAND][c][1]) num = top;  // O3
       if (LP == 0 && c == COLV && ENTRHQ > 0 && COLVWEGMAX < TRICK[COLV][1]) num = top;  // O4
-      // O5; the trump-suit figures exist only in a trump contract.
-      if (!BTOP && !BTMPP && !BTMPH && num < NUMH && CIMIN[c] == L && partner_low_wins(c) && ENTHQ1 > 0 &&
-          HANDSLAG == 0 &&
-          (COLVWEGG != COLVWEG || (COLV <= 4 && TRICK[COLV][5] == 0 && COLVWEG <= TRICK[COLV][1])))
+      // O5: the opponents still hold trumps, this hand does and partner does not.
+      if (BTOP && BTMPP && !BTMPH && num < NUMH && CIMIN[c] == L && partner_low_wins(c) && ENTHQ1 > 0 &&
+          HANDSLAG == 0 && (COLVWEGG != COLVWEG || (TRICK[COLV][5] == 0 && COLVWEG <= TRICK[COLV][1])))
         num = top;
     }
     return;

@@ -224,25 +224,27 @@ void long_cards(i16& suit, i16& kind, int TOPS, bool& S) {
     if ((TRICK[d][1] < 2 && TYPT[d][3] < 70) || TRICK[d][5] > 1 || TRICK13[d] + TRICK[d][5] < CIMAX[d])
       for (int e = 1; e <= 4; ++e)
         if (e != d && TRICK[e][1] > 1 && TRICK[e][5] == 1) score = -100;
-    if (score <= best) continue;
-
-    suit = i16(d);
-    if (TRICK[d][1] == 0) {
-      kind = DEVELOP;
-    } else {
-      kind = TYPH[d][1] == h ? CASH : (TYPH[d][1] == hp || LG[h][d] > LG[hp][d]) ? TOWARDS : CASH;
-      if (TYPH[d][1] == 5 && S && kind == CASH && LG[hp][d] == CIMIN[d]) kind = TOWARDS;
-      if (TYPH[d][1] == 5 && TRICK[d][5] == 0 && TRICK[d][2] == 0 && LG[h][d] == LG[hp][d] && ENTRHQ == 1 &&
-          ENTRPQ > 1)
-        kind = TOWARDS;
-      if (TYPH[d][1] == 5 && TRICK[d][5] == 0 && TRICK[d][2] > 0) {
-        if (TYPH[d][2] == h && LG[hp][d] > 2)
-          kind = CASH;
-        else if (TYPH[d][2] == hp && LG[h][d] > 2)
+    // Only the choice of the suit waits for a higher score; the drops, the
+    // finesse and the new best below look at every long suit in turn.
+    if (score > best) {
+      suit = i16(d);
+      if (TRICK[d][1] == 0) {
+        kind = DEVELOP;
+      } else {
+        kind = TYPH[d][1] == h ? CASH : (TYPH[d][1] == hp || LG[h][d] > LG[hp][d]) ? TOWARDS : CASH;
+        if (TYPH[d][1] == 5 && S && kind == CASH && LG[hp][d] == CIMIN[d]) kind = TOWARDS;
+        if (TYPH[d][1] == 5 && TRICK[d][5] == 0 && TRICK[d][2] == 0 && LG[h][d] == LG[hp][d] && ENTRHQ == 1 &&
+            ENTRPQ > 1)
           kind = TOWARDS;
+        if (TYPH[d][1] == 5 && TRICK[d][5] == 0 && TRICK[d][2] > 0) {
+          if (TYPH[d][2] == h && LG[hp][d] > 2)
+            kind = CASH;
+          else if (TYPH[d][2] == hp && LG[h][d] > 2)
+            kind = TOWARDS;
+        }
+        if (TRICK[d][1] == 1 && TRICK[d][2] + TRICK[d][5] == 0 && CIMIN[d] > 2 && CIWEG[d] > 2) kind = DUCK;
+        if (kind == DUCK && TYPH[d][1] == h) kind = DEVELOP;
       }
-      if (TRICK[d][1] == 1 && TRICK[d][2] + TRICK[d][5] == 0 && CIMIN[d] > 2 && CIWEG[d] > 2) kind = DUCK;
-      if (kind == DUCK && TYPH[d][1] == h) kind = DEVELOP;
     }
     if (kind == DEVELOP && CARW - CTQ == 1) suit = 0;
     if (!MORE && CARW - CTQ == 1 && TRICK[d][5] > 0) suit = 0;

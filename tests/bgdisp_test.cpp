@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "screen_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
 #include "platform/clock.h"
@@ -22,14 +23,7 @@ class Bgdisp : public ::testing::Test {
  protected:
   void SetUp() override {
     RESETVARS();
-    plat_headless_reset();
-    plat_initgraph(350);
-    plat_settextstyle(PLAT_DEFAULT_FONT, PLAT_HORIZ_DIR, 1);
-    // The layout as start-up derives it from the window height.
-    CARDY = u16((GETMZ * 28 + 400) / 480);
-    TABLESIZEY = u16(GETMZ * 3 / 10);
-    TABLEY1 = u16(GETMZ * 7 / 20);
-    clear_screen();
+    screen::open();
   }
   static void clear_screen() {
     plat_setbkcolor(COBK);
@@ -61,13 +55,8 @@ class Bgdisp : public ::testing::Test {
     }
     return ::testing::AssertionSuccess();
   }
-  // Every pixel of the rectangle has colour col.
   static ::testing::AssertionResult filled(int x1, int y1, int x2, int y2, int col) {
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x)
-        if (px(x, y) != col)
-          return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << px(x, y) << ", not " << col;
-    return ::testing::AssertionSuccess();
+    return screen::filled(x1, y1, x2, y2, col);
   }
   static std::vector<std::uint8_t> region(int x1, int y1, int x2, int y2) {
     std::vector<std::uint8_t> out;

@@ -10,6 +10,7 @@
 #include "deal_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
+#include "platform/graphics.h"
 #include "platform/random.h"
 #include "play/choosbd.h"
 #include "play/toolld.h"
@@ -217,5 +218,16 @@ class DefenceTest : public ::testing::Test {
     }
   }
 };
+
+// Text drawn in the diagnostic row at (32, y), chars characters wide: a pixel
+// that is neither background nor the colour 11 of the card's panel beneath it.
+inline bool text_row_drawn(int y, int chars) {
+  for (int x = 32; x < 32 + 8 * chars; ++x)
+    for (int dy = 0; dy < 8; ++dy) {
+      const int px = plat_canvas_pixel(x, y + dy);
+      if (px != 0 && px != 11) return true;
+    }
+  return false;
+}
 
 }  // namespace fixture

@@ -271,3 +271,13 @@ TEST_F(Lead2, RandomDealsGiveLegalCards) {
 }
 
 }  // namespace
+
+// Partner's king wins in a trump contract; partner has no trump left and the
+// opponents still hold one: the ace overtakes so that partner's winners below it
+// do not strand behind the hand that holds the trumps.
+TEST_F(Lead2, FourthHandOvertakesWhenPartnerHasNoTrump) {
+  run_cases({
+      {"overtake partner's king", ".KQJ..2", "3.54..4", "A.A2..3", ".763..5", 44, 0,
+       {{W, H, 2}, {N, H, 12}, {E, H, 3}}, H, 13},
+  });
+}

@@ -12,14 +12,6 @@ void SHOWPLAYTRICKS(i16, i16) {}
 void DELTABCARDS(u8) {}
 // PLACEHOLDER: draws nothing.
 void FILLBOX(i16, i16, i16, i16, i16) {}
-// PLACEHOLDER: draws nothing.
-void SHOWRESULT(i16, i16) {}
-// PLACEHOLDER: draws nothing.
-void SHOWTRICKS(i16) {}
-// PLACEHOLDER: draws nothing.
-void DIFFBOX(i16, i16) {}
-// PLACEHOLDER: the claim is refused.
-bool CLAIMHANDLE() { return false; }
 // PLACEHOLDER: the user plays the suggested card.
 void LEESCD(i16& num, u8& col, i16, u8, i16 hintcol, i16 hintnum, bool&, bool&) {
   col = u8(hintcol);
