@@ -13,6 +13,7 @@
 #include "game/tools.h"
 #include "game/vars.h"
 #include "platform/random.h"
+#include "ui/menus.h"
 
 namespace autoplay {
 
@@ -200,8 +201,15 @@ std::string run_board(json& o, const std::vector<i16>& calls, const std::vector<
   return "";
 }
 
-// Totals for the summary.
+// Totals for the summary: calls and cards made, and the time spent on each.
 long g_calls = 0;
+long g_cards = 0;
+double g_auction_secs = 0;
+double g_play_secs = 0;
+
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
 
 }  // namespace
 
@@ -234,6 +242,7 @@ PlayResult run_play(const std::vector<CDPAIR>& supplied, const Options& opt) {
   };
   PLAYUSER.proposal = [&](i16, u8 col, i16 num) {
     r.proposals.push_back({col, num});
+    ++g_cards;
     // The last trick plays itself: a supplied card there must be the one left.
     if (SLRONDE == 13 && next < supplied.size() && r.error.empty()) {
       const CDPAIR c = supplied[next++];
@@ -255,7 +264,9 @@ PlayResult run_play(const std::vector<CDPAIR>& supplied, const Options& opt) {
   };
   PLAYUSER.claim = [&] { return opt.accept_claims; };
   PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
+  const auto t0 = std::chrono::steady_clock::now();
   PLAY();
+  g_play_secs += seconds_since(t0);
   PLAYUSER = PlayUser{};
   WHAND = whand;
   AUTOSING = autosing;
@@ -313,30 +324,7 @@ std::string deal_text(i16 first) {
   return t;
 }
 
-void shuffle_deal() {
-  Arr2<u8, 1, 4, 1, 13> holder{};
-  for (i16 h = 1; h <= 4; ++h)
-    for (i16 s = 1; s <= 4; ++s) LG[h][s] = 0;
-  for (i16 h = 1; h <= 3; ++h) {
-    const int need = 13 - (LG[h][1] + LG[h][2] + LG[h][3] + LG[h][4]);
-    for (int k = 0; k < need; ++k) {
-      int suit = 0, value = 0;
-      do {
-        const int c = plat_random(plat_random(5112)) % 52;
-        suit = c / 13 + 1;
-        value = c % 13 + 1;
-      } while (holder[suit][value] != 0);
-      holder[suit][value] = u8(h);
-      INSER(h, u8(suit), i16(value));
-    }
-  }
-  for (i16 s = 1; s <= 4; ++s)
-    for (i16 v = 1; v <= 13; ++v)
-      if (holder[s][v] == 0) {
-        holder[s][v] = 4;
-        INSER(4, u8(s), v);
-      }
-}
+void shuffle_deal() { MENU_SHUFFLE(true); }
 
 void next_deal() {
   SPELNR = i16(SPELNR % 99 + 1);
@@ -377,7 +365,9 @@ Result run_deal(const std::vector<i16>& supplied, const CallObserver& observe) {
       col = bid > 10 ? u8(bid % 10) : u8(0);
     }
   };
+  const auto t0 = std::chrono::steady_clock::now();
   AUCTION();
+  g_auction_secs += seconds_since(t0);
   USERCALL = nullptr;
   WHAND = whand;
   if (observe) observe();
@@ -492,6 +482,8 @@ int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostr
     }
   }
   g_calls = 0;
+  g_cards = 0;
+  g_auction_secs = g_play_secs = 0;
   long done = 0, errors = 0;
   const auto start = std::chrono::steady_clock::now();
   if (deals >= 0) {
@@ -514,7 +506,8 @@ int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostr
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   err << std::fixed << std::setprecision(3) << "deals: " << done << ", errors: " << errors << ", seconds: " << secs
       << ", deals per second: " << std::setprecision(1) << (secs > 0 ? double(done) / secs : 0.0)
-      << ", microseconds per call: " << (g_calls > 0 ? secs * 1e6 / double(g_calls) : 0.0) << '\n';
+      << ", microseconds per call: " << (g_calls > 0 ? g_auction_secs * 1e6 / double(g_calls) : 0.0)
+      << ", microseconds per card: " << (g_cards > 0 ? g_play_secs * 1e6 / double(g_cards) : 0.0) << '\n';
   return 0;
 }
 

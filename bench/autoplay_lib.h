@@ -38,7 +38,7 @@ std::string contract_text();
 // The deal in LG/CD as "N:S.H.D.C ..." from seat first, clockwise.
 std::string deal_text(i16 first);
 
-// Deals a new deal from the generator as the program's shuffle does.
+// Deals a new deal from the generator with the program's own shuffle.
 void shuffle_deal();
 // Deal number, dealer and vulnerability of the next deal, as the deal loop advances them.
 void next_deal();

@@ -1,9 +1,11 @@
 #include "play/choosbd.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/tools.h"
 #include "game/vars.h"
+#include "platform/graphics.h"
 #include "play/toolld.h"
 
 bool DOWNFLAG = false;
@@ -24,6 +26,16 @@ i16 dummy_rank(int s, int k) { return LG[DUM][s] >= k ? MAKERANK(i16(s), i16(k),
 i16 SG(int h, int x, int s) { return SGLG[h][x][s]; }
 i16 G(int h, int x, int s) { return GLG[h][x][s]; }
 i16 MG(int h, int x, int s) { return MGLG[h][x][s]; }
+
+// Diagnostic row of a lead's suit score: the suit in a field of 2, the score in 3.
+void diag_score(int s, int sc) {
+  if (!PGH) return;
+  auto field = [](int v, size_t w) {
+    std::string t = std::to_string(v);
+    return t.size() < w ? std::string(w - t.size(), ' ') + t : t;
+  };
+  plat_outtextxy(32, 63 + 10 * s, field(s, 2) + field(sc, 3));
+}
 
 // Lowest card of an odd suit, second-lowest of an even one.
 i16 length_card(int h, int s) {
@@ -198,6 +210,7 @@ void CHOOSBH_CHBD1(u8& col, i16& num) {
     }
     // 15. the setting trick where declarer cannot ruff
     if (DOWNFLAG && gD == 0 && gDT == 0 && s != t && ((LD == 0 && dt == 0) || (LD > 0 && d1 > 0))) sc += 50;
+    diag_score(s, sc);
 
     if (sc <= best) continue;
     best = sc;
@@ -273,6 +286,7 @@ void CHOOSSTART(i16 h, u8& col, i16& num) {
         sc += 25;
     }
     if (L == 1 && s != t) sc += c1 == 13 ? 30 : 15;
+    diag_score(s, sc);
 
     if (sc > best) {
       best = sc;
@@ -348,6 +362,15 @@ void STARTSA(i16 h, u8& col, i16& num) {
 
 void CHOOSBH(i16 pos, u8& col, i16& num) {
   CHOOSBH_POS = pos;
+  if (PGH) {
+    // The panel of this card: positions 1 and 2 above, 3 and 4 below.
+    plat_setviewport(10, pos < 3 ? 70 : 125, 120, pos < 3 ? 120 : 175, true);
+    plat_clearviewport();
+    plat_setfillstyle(PLAT_SOLID_FILL, 11);
+    plat_floodfill(1, 1, 7);
+    plat_outtextxy(3, 3, std::to_string(pos) + ":");
+    plat_setviewport(0, 0, GETMX, GETMY, true);
+  }
   MAKERANKS(HAND);
   CORRANKS(HAND);
   DOWNFLAG = 13 - SLAIM == SLLOS;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/autoplay_lib.h"
+#include "deal_fixture.h"
 #include "game/scores.h"
 #include "game/vars.h"
 #include "inference/modelcheck.h"
@@ -329,12 +330,78 @@ TEST_F(Autoplay, TheMatchPlaysTheBoardAtTwoTables) {
   EXPECT_EQ(autoplay::main_entry({"--claims", "maybe"}, in, o2, e2), 2);
 }
 
-// Shuffled deals played to the end through the tool's own path.
+// The play replayed against the deal of the line: every card from the hand in
+// turn, following suit when it can, and the tricks as declarer's side took them.
+::testing::AssertionResult play_follows_the_deal(const json& t) {
+  if (t["contract"] == "pass") return ::testing::AssertionSuccess();
+  const std::string seats = " NESW";
+  const std::string deal = t["deal"].get<std::string>();
+  Arr2<i16, 1, 4, 1, 13> holder{};  // [suit][value]
+  {
+    i16 h = i16(seats.find(deal[0])), suit = 4;
+    for (size_t k = 2; k < deal.size(); ++k) {
+      const char c = deal[k];
+      if (c == ' ') {
+        h = i16(h % 4 + 1);
+        suit = 4;
+      } else if (c == '.') {
+        --suit;
+      } else {
+        holder[suit][fixture::card_value(c)] = h;
+      }
+    }
+  }
+  const std::string contract = t["contract"].get<std::string>();
+  const i16 trumps = i16(std::string(" CDHSN").find(contract[1]));
+  const i16 declarer = i16(seats.find(t["declarer"].get<std::string>()[0]));
+  std::vector<CDPAIR> cards;
+  for (const auto& c : t["play"]) {
+    CDPAIR card;
+    autoplay::parse_card(c.get<std::string>(), card);
+    cards.push_back(card);
+  }
+  i16 leader = i16(declarer % 4 + 1), won = 0;
+  const size_t tricks = cards.size() / 4;
+  for (size_t tr = 0; tr * 4 < cards.size(); ++tr) {
+    const CDPAIR lead = cards[tr * 4];
+    CDPAIR top = lead;
+    i16 best = leader;
+    for (size_t p = 0; p < 4 && tr * 4 + p < cards.size(); ++p) {
+      const CDPAIR c = cards[tr * 4 + p];
+      const i16 h = i16((leader + p - 1) % 4 + 1);
+      if (holder[c.COL][c.NUM] != h) return ::testing::AssertionFailure() << "trick " << tr + 1 << ": not " << h << "'s card";
+      if (c.COL != lead.COL)
+        for (i16 v = 1; v <= 13; ++v)
+          if (holder[lead.COL][v] == h) return ::testing::AssertionFailure() << "revoke at trick " << tr + 1;
+      holder[c.COL][c.NUM] = 0;
+      if ((c.COL == top.COL && c.NUM > top.NUM) || (c.COL == trumps && top.COL != trumps)) {
+        top = c;
+        best = h;
+      }
+    }
+    if (tr < tricks) {
+      won += best == declarer || best == i16(declarer % 4 + 1) % 4 + 1;
+      leader = best;
+    }
+  }
+  const i16 claimed = t["claim"].is_null() ? i16(0) : i16(14 - t["claim"].get<i16>());
+  if (!t["claim"].is_null() && tricks + 1 != t["claim"].get<size_t>())
+    return ::testing::AssertionFailure() << "claim at " << t["claim"] << " after " << tricks << " tricks";
+  if (t["tricks"].get<i16>() != won + claimed)
+    return ::testing::AssertionFailure() << t["tricks"] << " tricks, " << won << " won and " << claimed << " claimed";
+  return ::testing::AssertionSuccess();
+}
+
+// Shuffled deals played to the end through the tool's own path; the deal is
+// whole again after the play.
 TEST_F(Autoplay, EveryPlayIsSound) {
   plat_seed(77);
   for (int k = 0; k < 300; ++k) {
     const json o = autoplay::run_shuffled();
     ASSERT_TRUE(play_is_sound(o)) << o.dump();
+    ASSERT_TRUE(play_follows_the_deal(o)) << o.dump();
+    const std::string dealer = o["dealer"].get<std::string>();
+    ASSERT_EQ(autoplay::deal_text(i16(std::string(" NESW").find(dealer[0]))), o["deal"]) << "the deal restored";
   }
 }
 

@@ -154,13 +154,7 @@ TEST_F(Choosbd2, TwelveCardSuitReadsNothingPastItsLength) {
   EXPECT_EQ(got.NUM, 13);
 }
 
-// Something drawn in the text row at (32, y) of the diagnostic display.
-bool row_drawn(int y) {
-  for (int x = 32; x < 32 + 8 * 8; ++x)
-    for (int dy = 0; dy < 8; ++dy)
-      if (plat_canvas_pixel(x, y + dy) != 0) return true;
-  return false;
-}
+bool row_drawn(int y) { return fixture::text_row_drawn(y, 8); }
 
 // With the diagnostic display on, second hand after declarer's lead and third
 // hand after dummy's card write one line for every candidate.
@@ -202,6 +196,7 @@ TEST_F(Choosbd2, DefendersPlayLegallyThroughTheDriver) {
     AUTOSING = plat_random(2) == 0;
     int turn = 0;
     PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
+    PLAYUSER.claim = [] { return false; };  // every card is played
     PLAYUSER.proposal = [&](i16 h, u8, i16) {
       const int pos = turn++ % 4 + 1;
       if (h == LEADER || h == DUM) return;

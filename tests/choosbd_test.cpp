@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "defence_fixture.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
 
 namespace {
 
@@ -125,6 +127,50 @@ TEST_F(Choosbd, SingletonHasNoSecondCard) {
   set_pictures(WEST, {{EAST, 1, 0, 0, 0}});
   CDPAIR got = choose(1);
   EXPECT_EQ(got.COL, CLUBS);
+}
+
+// Text in the score row of suit s at (32, 63 + 10 s).
+bool score_row_drawn(int s) { return fixture::text_row_drawn(63 + 10 * s, 5); }
+
+// With the diagnostic switch every defender's card fills its panel (positions 1
+// and 2 above, 3 and 4 below) and the leads write a score row for each suit held.
+TEST_F(Choosbd, DiagnosticPanelAndScoreRows) {
+  plat_headless_reset();
+  plat_initgraph(480);
+  PGH = true;
+  // The opening lead in a trump contract, West void in clubs.
+  deal_west("AK85.QJ963.8643.");
+  contract(44);
+  to_play(WEST);
+  flat_pictures();
+  choose(1);
+  EXPECT_EQ(plat_canvas_pixel(115, 117), 11);
+  EXPECT_EQ(plat_canvas_pixel(115, 170), 0);
+  EXPECT_FALSE(score_row_drawn(1));
+  for (int s = 2; s <= 4; ++s) EXPECT_TRUE(score_row_drawn(s)) << s;
+  // A later lead while trumps are out: the same rows, clubs void again.
+  plat_initgraph(480);
+  RESETVARS();
+  PGH = true;
+  ending("Q.JT.K.", "3..Q.87", "AK.8.J.", ".976.A.");
+  contract(44);
+  to_play(WEST);
+  true_pictures();
+  choose(1);
+  EXPECT_EQ(plat_canvas_pixel(115, 117), 11);
+  EXPECT_FALSE(score_row_drawn(1));
+  EXPECT_FALSE(score_row_drawn(4));
+  EXPECT_TRUE(score_row_drawn(2));
+  EXPECT_TRUE(score_row_drawn(3));
+  // Third position: the lower panel.
+  plat_initgraph(480);
+  play(EAST, DIAMONDS, 11);
+  play(SOUTH, DIAMONDS, 10);
+  choose(3);
+  EXPECT_EQ(plat_canvas_pixel(115, 170), 11);
+  EXPECT_EQ(plat_canvas_pixel(115, 117), 0);
+  PGH = false;
+  plat_closegraph();
 }
 
 using fixture::LaterCase;

@@ -234,4 +234,17 @@ TEST_F(Corr, ForcingFlagsKeptByTheEntry) {
   EXPECT_FALSE(RF[3]);
 }
 
+TEST_F(Corr, PartnersFitAfterEveryCallButAPass) {
+  // South holds four spades; North is seen with five of them.
+  struct Case {
+    i16 bid, fit;
+  } cases[] = {{0, 0}, {1, 34}, {2, 34}, {14, 34}};
+  for (const auto& c : cases) {
+    SetUp();
+    SGLG[3][1][4] = 5;
+    call(1, 71, c.bid);
+    EXPECT_EQ(FIT[3], c.fit) << c.bid;
+  }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "deal_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
+#include "platform/graphics.h"
 #include "platform/random.h"
 #include "play/choosbd.h"
 #include "play/toolld.h"
@@ -139,6 +140,37 @@ class DefenceTest : public ::testing::Test {
     EXPECT_EQ(got.NUM, c.num);
   }
 
+  // The trick is over: its winner is booked and leads next.
+  static int end_trick() {
+    CDRONDE[SLRONDE][5].COL = TRV;
+    if (TRV == LEADER || TRV == DUM)
+      ++SLAGEN;
+    else
+      ++SLLOS;
+    return TRV;
+  }
+
+  // A fresh state with a shuffled deal from the generator, its points counted,
+  // and a random contract and declarer.
+  static void random_deal() {
+    RESETVARS();
+    int pack[52];
+    for (int i = 0; i < 52; ++i) pack[i] = i;
+    for (int i = 51; i > 0; --i) std::swap(pack[i], pack[plat_random(i + 1)]);
+    for (int i = 0; i < 52; ++i) INSER(i16(i / 13 + 1), u8(pack[i] / 13 + 1), i16(pack[i] % 13 + 1));
+    for (int h = 1; h <= 4; ++h)
+      for (int s = 1; s <= 4; ++s) {
+        HCP[h][s] = 0;
+        for (int k = 1; k <= LG[h][s]; ++k)
+          if (CD[h][s][k] >= 10) HCP[h][s] += CD[h][s][k] - 9;
+        HCP[h][5] += HCP[h][s];
+      }
+    const int den = plat_random(5) + 1;
+    contract(10 * (plat_random(7) + 1) + den);
+    LEADER = i16(plat_random(4) + 1);
+    DUM = i16((LEADER + 1) % 4 + 1);
+  }
+
   // Plays random deals out: the declaring side plays its lowest legal card, every
   // defender's card comes from CHOOSBH and must be held and follow suit when it
   // can. extra(pos) runs after each defender's choice, before the card is played.
@@ -146,22 +178,7 @@ class DefenceTest : public ::testing::Test {
   static void play_random_deals(std::uint32_t seed, int deals, Extra extra) {
     plat_seed(seed);
     for (int deal = 0; deal < deals; ++deal) {
-      RESETVARS();
-      int pack[52];
-      for (int i = 0; i < 52; ++i) pack[i] = i;
-      for (int i = 51; i > 0; --i) std::swap(pack[i], pack[plat_random(i + 1)]);
-      for (int i = 0; i < 52; ++i) INSER(i16(i / 13 + 1), u8(pack[i] / 13 + 1), i16(pack[i] % 13 + 1));
-      for (int h = 1; h <= 4; ++h)
-        for (int s = 1; s <= 4; ++s) {
-          HCP[h][s] = 0;
-          for (int k = 1; k <= LG[h][s]; ++k)
-            if (CD[h][s][k] >= 10) HCP[h][s] += CD[h][s][k] - 9;
-          HCP[h][5] += HCP[h][s];
-        }
-      const int den = plat_random(5) + 1;
-      contract(10 * (plat_random(7) + 1) + den);
-      LEADER = i16(plat_random(4) + 1);
-      DUM = i16((LEADER + 1) % 4 + 1);
+      random_deal();
       int trl = LEADER % 4 + 1;
       for (SLRONDE = 1; SLRONDE <= 13; ++SLRONDE) {
         COLASK = 0;
@@ -196,15 +213,21 @@ class DefenceTest : public ::testing::Test {
           CDRONDE[SLRONDE][p] = {i16(col), num};
           play(h, col, num);
         }
-        CDRONDE[SLRONDE][5].COL = TRV;
-        if (TRV == LEADER || TRV == DUM)
-          ++SLAGEN;
-        else
-          ++SLLOS;
-        trl = TRV;
+        trl = end_trick();
       }
     }
   }
 };
+
+// Text drawn in the diagnostic row at (32, y), chars characters wide: a pixel
+// that is neither background nor the colour 11 of the card's panel beneath it.
+inline bool text_row_drawn(int y, int chars) {
+  for (int x = 32; x < 32 + 8 * chars; ++x)
+    for (int dy = 0; dy < 8; ++dy) {
+      const int px = plat_canvas_pixel(x, y + dy);
+      if (px != 0 && px != 11) return true;
+    }
+  return false;
+}
 
 }  // namespace fixture

@@ -163,11 +163,14 @@ TEST_F(Lead, LaterPositionsFollowSuit) {
   ASSERT_TRUE(declarer::ending("A2.3..", "K3.4..", "QJ.5..", "T4.6.."));
   declarer::no_trump(SOUTH);
   for (int pos = 2; pos <= 4; ++pos) {
-    COLASK = 4;
+    // The trick so far: led by the hand pos - 1 places before, still winning with a two.
+    TRL = TRV = i16((HAND - pos + 4) % 4 + 1);
+    COLASK = COLH = 4;
+    NUMH = 1;
     CDPAIR c = lead(pos);
     EXPECT_EQ(c.COL, 4);
     EXPECT_TRUE(c.NUM == 11 || c.NUM == 10) << pos;
-    COLASK = 2;
+    COLASK = COLH = 2;
     CDPAIR d = lead(pos);
     EXPECT_TRUE((d.COL == 4 && (d.NUM == 11 || d.NUM == 10)) || (d.COL == 3 && d.NUM == 4)) << pos;
   }

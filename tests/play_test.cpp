@@ -13,6 +13,9 @@
 #include "game/vars.h"
 #include "inference/modelcheck.h"
 #include "inference/cor3.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/random.h"
 
 namespace {
@@ -30,6 +33,8 @@ class Play : public ::testing::Test {
     PLAYUSER = PlayUser{};
     // Every trick prompt is answered by a key, as a user at the table would.
     PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };
+    // Claims are refused unless a test says otherwise: the play goes on to trick 13.
+    PLAYUSER.claim = [] { return false; };
     DELAYA = DELAYB = DELAYC = 0;
     PLAYUSER.card = [this](i16& num, u8& col, i16 hand, u8, i16 hc, i16 hn, bool&, bool&) {
       asked.push_back(hand);
@@ -353,9 +358,35 @@ TEST_F(Play, AClaimAtTrickNine) {
   EXPECT_TRUE(fixture::deal_is_whole());
 }
 
-TEST_F(Play, ARefusedClaimKeepsTheHandsFaceUpUntilTheEnd) {
+// Without the seam the claim is put to the user in the dialog: Enter twice
+// where the pointer starts, on "ja", accepts it.
+TEST_F(Play, AClaimAcceptedInTheDialog) {
+  plat_headless_reset();
+  plat_initgraph(350);
   ASSERT_TRUE(fixture::deal(CN, CE, CS, CW));
   auction(SOUTH, {15, 0, 0, 0});
+  user_plays_all();
+  script_cards({"CA", "H9", "C5", "C2", "CK", "H8", "C4", "HA", "CQ", "H7", "C3", "HK", "CJ", "H6", "H2", "HQ",
+                "CT", "H5", "H3", "HJ", "C9", "DJ", "H4", "DK", "C8", "DT", "HT", "DQ", "D2", "D9", "D8", "DA"});
+  PLAYUSER.claim = nullptr;
+  int proposals = 0;
+  PLAYUSER.proposal = [&](i16, u8, i16) {
+    if (++proposals != 32) return;  // the last card before the claim
+    plat_headless_key(13, 10);
+    plat_headless_key(13, 800);
+  };
+  PLAY();
+  EXPECT_EQ(SLDONE, 8);
+  EXPECT_EQ(SLAGEN, 6);
+  EXPECT_FALSE(MAINFLAG);
+  EXPECT_FALSE(plat_mouse_shown());
+  EXPECT_GE(plat_headless_millis(), 800) << "answered in the dialog";
+}
+
+TEST_F(Play, ARefusedClaimKeepsTheHandsFaceUpUntilTheEnd) {
+  // North holds thirteen top tricks in 7NT: the claim comes whatever is played.
+  ASSERT_TRUE(fixture::deal(N_, E_, S_, W_));
+  auction(NORTH, {75, 0, 0, 0});
   WHAND.fill(true);
   HIDEF = true;
   int refused = 0;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "screen_fixture.h"
 #include "game/initplay.h"
 #include "game/play.h"
 #include "game/tools.h"
 #include "game/vars.h"
-#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -19,55 +19,29 @@
 namespace {
 
 using fixture::put_hand;
+using screen::filled;
+using screen::region;
+using screen::text_at;
 
 class PlayScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     RESETVARS();
     PLAYUSER = PlayUser{};
-    plat_headless_reset();
-    plat_initgraph(350);
-    plat_settextstyle(PLAT_DEFAULT_FONT, PLAT_HORIZ_DIR, 1);
-    CARDY = u16((GETMZ * 28 + 400) / 480);
-    TABLESIZEY = u16(GETMZ * 3 / 10);
-    TABLEY1 = u16(GETMZ * 7 / 20);
-    clear_screen();
+    screen::open();
   }
   void TearDown() override { PLAYUSER = PlayUser{}; }
 
-  static void clear_screen() {
-    plat_setbkcolor(COBK);
-    plat_cleardevice();
-    plat_setbkcolor(0);
-  }
+  static void clear_screen() { screen::clear(); }
   static int px(int x, int y) { return plat_canvas_pixel(x, y); }
-  static std::vector<std::uint8_t> region(int x1, int y1, int x2, int y2) {
-    std::vector<std::uint8_t> out;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) out.push_back(std::uint8_t(px(x, y)));
-    return out;
-  }
-  static ::testing::AssertionResult filled(int x1, int y1, int x2, int y2, int col) {
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x)
-        if (px(x, y) != col)
-          return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << px(x, y) << ", not " << col;
-    return ::testing::AssertionSuccess();
-  }
-  // Every set pixel of the text's glyphs at (x, y) has colour col.
-  static ::testing::AssertionResult text_at(int x, int y, const std::string& s, int col) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      const std::uint8_t* g = plat_glyph(static_cast<unsigned char>(s[i]));
-      for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-          if ((g[r] >> (7 - c)) & 1) {
-            const int gx = x + 8 * int(i) + c, gy = y + r;
-            if (px(gx, gy) != col)
-              return ::testing::AssertionFailure()
-                     << "'" << s[i] << "' pixel (" << gx << ", " << gy << ") is " << px(gx, gy) << ", not " << col;
-          }
-    }
-    return ::testing::AssertionSuccess();
+  // Four spades by the dealer h, its only call; a short pause for the computer's cards.
+  static void four_spades(i16 h) {
+    OHAND = h;
+    BD[1][1] = 44;
+    BIDV = 44;
+    COLV = SPADES;
+    HANDV = h;
+    DELAYA = DELAYC = 1;
   }
   // A point on the visible part of card (s, num) of h's open image.
   static void card_point(i16 h, u8 s, i16 num, int& x, int& y) {
@@ -458,12 +432,7 @@ class PlayThrough : public PlayScreen {
     lg = LG;
     cd = CD;
     INITPLAY();
-    OHAND = NORTH;
-    BD[1][1] = 44;
-    BIDV = 44;
-    COLV = SPADES;
-    HANDV = NORTH;
-    DELAYA = DELAYC = 1;
+    four_spades(NORTH);
     AUTOSING = false;
     // A claim is answered without its dialog: not what these tests are about.
     PLAYUSER.claim = [] { return false; };
@@ -504,8 +473,9 @@ TEST_F(PlayThrough, F10AbandonsTheDealUnscored) {
 // turns are learnt first from the same deal played through the driver's seam;
 // then the same play is scripted as clicks and keys.
 TEST_F(PlayScreen, AWholeDealPlayedThroughTheScreens) {
+  enum Kind { CARD, TRICK, CLAIM };
   struct Turn {
-    bool card;  // a card (else a trick prompt)
+    Kind kind;  // the user's card, the prompt after a trick, or the claim question
     i16 hand;
     CDPAIR c;
     int x, y;  // where the card lies on the screen
@@ -516,18 +486,12 @@ TEST_F(PlayScreen, AWholeDealPlayedThroughTheScreens) {
     plat_seed(2024);
     ASSERT_TRUE(fixture::deal("T92.QT3.KQJ86.A3", "AK.J6.7432.98764", "QJ764.A854.95.QJ", "853.K972.AT.KT52"));
     INITPLAY();
-    OHAND = SOUTH;
-    BD[1][1] = 44;
-    BIDV = 44;
-    COLV = SPADES;
-    HANDV = SOUTH;
-    DELAYA = DELAYC = 1;
+    four_spades(SOUTH);
   };
   setup();
   std::vector<Turn> turns;
-  int claims = 0;
   PLAYUSER.card = [&](i16& num, u8& col, i16 hand, u8, i16 hc, i16 hn, bool&, bool&) {
-    Turn t{true, hand, CDPAIR{hc, hn}, 0, 0};
+    Turn t{CARD, hand, CDPAIR{hc, hn}, 0, 0};
     card_point(hand, u8(hc), hn, t.x, t.y);
     turns.push_back(t);
     // The screens draw in this run as well: a picture from the middle of the play.
@@ -536,28 +500,31 @@ TEST_F(PlayScreen, AWholeDealPlayedThroughTheScreens) {
     num = hn;
   };
   PLAYUSER.trick_key = [&] {
-    turns.push_back(Turn{false, 0, {}, 0, 0});
+    turns.push_back(Turn{TRICK, 0, {}, 0, 0});
     return static_cast<unsigned char>(' ');
   };
+  // Claims are refused, so that every card is played.
   PLAYUSER.claim = [&] {
-    ++claims;
+    turns.push_back(Turn{CLAIM, 0, {}, 0, 0});
     return false;
   };
   PLAY();
   ASSERT_EQ(SLDONE, 13);
-  ASSERT_EQ(claims, 0) << "a claim would ask the user a question this script does not answer";
   const auto course = CDRONDE;
   const i16 won = SLAGEN;
   int cards = 0;
-  for (const Turn& t : turns) cards += t.card;
+  for (const Turn& t : turns) cards += t.kind == CARD;
   EXPECT_GE(cards, 18) << "the user plays most of North's and South's cards";
 
   setup();
   plat_headless_reset();
   int at = 1000, n = 0;
   for (const Turn& t : turns) {
-    if (!t.card) {
+    if (t.kind == TRICK) {
       plat_headless_key(' ', at);
+    } else if (t.kind == CLAIM) {
+      plat_headless_click(557, GETMZ * 22 / 48, at);  // "nee", twice
+      plat_headless_click(557, GETMZ * 22 / 48, at + 100);
     } else if (n++ % 2 == 0) {
       plat_headless_click(t.x, t.y, at);
       plat_headless_click(t.x, t.y, at + 100);

@@ -186,7 +186,7 @@ int TWOSTEPCHOICE(const TwoStep& d) {
       CURSMOUSE(ch);
       if (key_ends()) return false;
       if (MOUSEPRESSED(0, x, y)) return true;
-      if (ch == KC_ENTER) {
+      if (ch == KC_ENTER || (d.hover && d.hover(sel.t))) {
         GETMOUSEPOS(x, y);
         return true;
       }

@@ -70,6 +70,9 @@ struct TwoStep {
   std::function<bool(unsigned char ch)> key;
   // Optional: targets that act on the first click, without blinking.
   std::function<bool(int t)> single;
+  // Optional: targets that, after one blink with no click, take the pointer's
+  // position as the second click (a card of the entry grid).
+  std::function<bool(int t)> hover;
   // Blink timing in milliseconds and steps of 10 ms.
   i16 pause = 30;
   i16 onsteps = 13;

@@ -24,9 +24,13 @@ void FILLBOX(i16 x1, i16 y1, i16 x2, i16 y2, i16 color);
 void SHOWRESULT(i16 over, i16 score);
 void SHOWTRICKS(i16 n);
 void DIFFBOX(i16 points, i16 imps);
+// Between deals: "Spel afdrukken?", true for "ja".
+bool PRINTASK();
 
 // The user's part
 bool CLAIMHANDLE();
+// The claim box with its question and buttons, as CLAIMHANDLE shows it before the answer.
+void CLAIMHANDLE_BOX();
 void LEESCD(i16& num, u8& col, i16 hand, u8 colask, i16 hintcol, i16 hintnum, bool& gonow, bool& mainflag);
 
 // The prompt bar from x1 to x2 with its text at tx; erased with the background.

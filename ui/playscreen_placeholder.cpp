@@ -5,12 +5,4 @@
 // PLACEHOLDER: draws nothing.
 void FILLBOX(i16, i16, i16, i16, i16) {}
 // PLACEHOLDER: draws nothing.
-void SHOWRESULT(i16, i16) {}
-// PLACEHOLDER: draws nothing.
-void SHOWTRICKS(i16) {}
-// PLACEHOLDER: draws nothing.
-void DIFFBOX(i16, i16) {}
-// PLACEHOLDER: the claim is refused.
-bool CLAIMHANDLE() { return false; }
-// PLACEHOLDER: draws nothing.
 void CLEARPLANPANEL() {}
