@@ -1,5 +1,5 @@
-// PLACEHOLDER: the play screen comes with the screen issues; until then nothing
-// is drawn and the user takes the suggestions.
+// PLACEHOLDER: what is left of the play screen's stand-ins: the erasing of the
+// hand areas at the end of the play and the planner's diagnostic panel.
 #include "ui/playscreen.h"
 
 // PLACEHOLDER: draws nothing.
