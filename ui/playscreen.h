@@ -12,6 +12,8 @@
 
 // Table and hands
 void PLAYDISPLAY();
+// The play box: contract, declarer and the two trick counters.
+void DRAWPLAYBOX();
 void SHOWTABCARD(i16 h, i16 num, u8 col);
 void SHOWPLAYTRICKS(i16 played, i16 won);
 void DELTABCARDS(u8 col);
