@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "screen_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
 #include "platform/clock.h"
@@ -21,14 +22,7 @@ using fixture::put_hand;
 class Bgdisp : public ::testing::Test {
  protected:
   void SetUp() override {
-    RESETVARS();
-    plat_headless_reset();
-    plat_initgraph(350);
-    plat_settextstyle(PLAT_DEFAULT_FONT, PLAT_HORIZ_DIR, 1);
-    // The layout as start-up derives it from the window height.
-    CARDY = u16((GETMZ * 28 + 400) / 480);
-    TABLESIZEY = u16(GETMZ * 3 / 10);
-    TABLEY1 = u16(GETMZ * 7 / 20);
+    fixture::open_screen();
     clear_screen();
   }
   static void clear_screen() {

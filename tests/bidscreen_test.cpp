@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "screen_fixture.h"
 #include "game/auction.h"
 #include "game/initplay.h"
 #include "game/tools.h"
@@ -43,13 +44,7 @@ std::vector<i16> every_bid() {
 class BidScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    RESETVARS();
-    plat_headless_reset();
-    plat_initgraph(350);
-    plat_settextstyle(PLAT_DEFAULT_FONT, PLAT_HORIZ_DIR, 1);
-    CARDY = u16((GETMZ * 28 + 400) / 480);
-    TABLESIZEY = u16(GETMZ * 3 / 10);
-    TABLEY1 = u16(GETMZ * 7 / 20);
+    fixture::open_screen();
     ASSERT_TRUE(fixture::deal("AKQ2.K32.Q54.J32", "JT9.AQJ4.K32.AK4", "8765.T98.AJT.Q98", "43.765.9876.T765"));
     BIDDISPLAY();
     RONDE = 1;
