@@ -22,14 +22,20 @@ inline void clear() {
   plat_setbkcolor(0);
 }
 
-// A fresh headless window, text style and layout; the screen cleared to COBK.
-inline void open() {
+// A fresh headless window, text style and the table layout start-up derives
+// from the window height.
+inline void open_window() {
   plat_headless_reset();
   plat_initgraph(350);
   plat_settextstyle(PLAT_DEFAULT_FONT, PLAT_HORIZ_DIR, 1);
   CARDY = u16((GETMZ * 28 + 400) / 480);
   TABLESIZEY = u16(GETMZ * 3 / 10);
   TABLEY1 = u16(GETMZ * 7 / 20);
+}
+
+// The same, with the screen cleared to COBK.
+inline void open() {
+  open_window();
   clear();
 }
 
@@ -84,3 +90,13 @@ inline std::vector<std::uint8_t> region(int x1, int y1, int x2, int y2) {
 }
 
 }  // namespace screen
+
+namespace fixture {
+
+// The shared state reset and a fresh window, not yet cleared.
+inline void open_screen() {
+  RESETVARS();
+  screen::open_window();
+}
+
+}  // namespace fixture
