@@ -261,6 +261,16 @@ TEST_F(Confirm, BlinksAboutEveryFourTenthsOfASecond) {
   EXPECT_LE(lit[0].at, 60 + 50);
 }
 
+TEST_F(Confirm, AKeyWaitsForTheBlinkToRunItsCourse) {
+  // Only the button is watched while the selection is lit and while it is
+  // dark: an Enter typed meanwhile is read when the cycle ends.
+  plat_headless_click(110, 110, 10);
+  plat_headless_key(KC_ENTER, 150);
+  EXPECT_EQ(TWOSTEPCHOICE(d), 1);
+  ASSERT_EQ(lit.size(), 1u);
+  EXPECT_GE(plat_headless_millis(), lit[0].at + 130 + 230);
+}
+
 TEST_F(Confirm, TheSelectionIsLitThenPutBack) {
   plat_headless_click(110, 110, 10);
   plat_headless_click(110, 110, 2000);
@@ -289,15 +299,19 @@ TEST_F(Confirm, ArrowsAndEnterMoveTheSelectionWithoutTheMouse) {
   plat_headless_key(KC_ENTER, 10);  // no target: still polling
   plat_headless_text("KKKKKKKKK", 50);  // nine capitals K at once: the pointer goes left 54 pixels
   plat_headless_key(KC_ENTER, 100);
-  for (int i = 0; i < 17; ++i) plat_headless_extkey(PLAT_KEY_RIGHT, 600 + 100 * i);  // 102 pixels right
-  plat_headless_key(KC_ENTER, 2500);
-  plat_headless_key(KC_ENTER, 3000);
+  // While the selection blinks a key is read once a cycle and the rest dropped:
+  // arrows half a second apart each count, 102 pixels right; the three typed
+  // together after them only 6.
+  for (int i = 0; i < 17; ++i) plat_headless_extkey(PLAT_KEY_RIGHT, 600 + 500 * i);
+  plat_headless_text("MMM", 9100);
+  plat_headless_key(KC_ENTER, 9600);
+  plat_headless_key(KC_ENTER, 10100);
   EXPECT_EQ(TWOSTEPCHOICE(d), 2);
   i16 x = 0, y = 0;
   GETMOUSEPOS(x, y);
-  EXPECT_EQ(x, 170 - 54 + 102);
+  EXPECT_EQ(x, 170 - 54 + 102 + 6);
   EXPECT_GE(lit_after(1, 100), 1);
-  EXPECT_GE(lit_after(2, 2500), 1);
+  EXPECT_GE(lit_after(2, 9600), 1);
 }
 
 TEST_F(Confirm, TheDialogsKeysReachItsHookAndCanEndTheChoice) {
