@@ -56,20 +56,24 @@ static void AUCTION_BOOK() {
   }
 }
 
+void AUCTION_SETTURN() {
+  HAND = i16((BIDNUM + OHAND - 1) % 4 + 1);
+  BIDHL = i16(HAND % 4 + 1);
+  HAP = i16(BIDHL % 4 + 1);
+  BIDHR = i16(HAP % 4 + 1);
+  RONDE = i16(BIDNUM / 4 + 1);
+  BIDL = BIDP;
+  BIDP = BIDR;
+  BIDR = BID;
+  COLL = COLP;
+  COLP = COLR;
+  COLR = COL;
+}
+
 void AUCTION() {
   AUCTION_RESET();
   for (;;) {
-    HAND = i16((BIDNUM + OHAND - 1) % 4 + 1);
-    BIDHL = i16(HAND % 4 + 1);
-    HAP = i16(BIDHL % 4 + 1);
-    BIDHR = i16(HAP % 4 + 1);
-    RONDE = i16(BIDNUM / 4 + 1);
-    BIDL = BIDP;
-    BIDP = BIDR;
-    BIDR = BID;
-    COLL = COLP;
-    COLP = COLR;
-    COLR = COL;
+    AUCTION_SETTURN();
     FILLBIDCARDS(BIDL, BIDP, BIDR, BIDV);
     MARKWIND(HAND, u8(CO14B));
     if (PGH) DISBIDVOOR();

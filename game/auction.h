@@ -8,6 +8,10 @@
 // BID = -1 (the leave button) or with MAINFLAG set (the deal is abandoned).
 void AUCTION();
 
+// The first steps of one call: the caller, its partner and opponents, the round, and
+// the last calls shifted on by one.
+void AUCTION_SETTURN();
+
 // The reader of the user's call, with LEESBD's arguments. Empty: the bidding box (LEESBD).
 // A headless driver sets its own, so it runs this same driver.
 using UserCallReader = std::function<void(i16& bid, u8& col, bool& frst, bool& mainflag, i16 contract,

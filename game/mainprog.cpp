@@ -22,14 +22,6 @@ namespace {
 bool ENDFLAG = false;   // the user leaves the program from the main menu
 bool SAVEFLAG = false;  // the save screen's result, not read
 
-// The prompt bar's rows on the design grid, as window rows.
-void prompt_rows(int& top, int& bottom, int& text) {
-  const int u = GETMZ / 10;
-  top = u * 455 / 48;
-  bottom = u * 473 / 48;
-  text = u * 460 / 48;
-}
-
 // The same deal at the second table of a teams board: the computer plays South
 // too, every hand face up, and every player's picture starts again.
 void MAIN_SECONDTABLE() {
@@ -48,24 +40,6 @@ void MAIN_FIRSTTABLE() {
   HIDEF = true;
 }
 }  // namespace
-
-void PROMPTBAR(i16 x1, i16 x2, i16 tx, const std::string& text, i16 rise) {
-  int top = 0, bottom = 0, row = 0;
-  prompt_rows(top, bottom, row);
-  plat_setfillstyle(PLAT_SOLID_FILL, CO14B);
-  plat_bar(x1, top, x2, bottom);
-  plat_setlinestyle(PLAT_SOLID_LINE, 0, PLAT_NORM_WIDTH);
-  plat_setcolor(COF0);
-  plat_rectangle(x1, top, x2, bottom);
-  plat_outtextxy(tx, row - rise, text);
-}
-
-void ERASEPROMPT(i16 x1, i16 x2) {
-  int top = 0, bottom = 0, row = 0;
-  prompt_rows(top, bottom, row);
-  plat_setfillstyle(PLAT_SOLID_FILL, COBK);
-  plat_bar(x1, top, x2, bottom);
-}
 
 void MAIN_STARTUP() {
   PGH = false;

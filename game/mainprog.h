@@ -1,8 +1,5 @@
-// MAIN: the program's start-up, the endless deal loop and the way out; the
-// prompt bar and the key pause shared with the card-play driver.
+// MAIN: the program's start-up, the endless deal loop and the way out.
 #pragma once
-#include <string>
-
 #include "game/types.h"
 
 // The whole program (the logic that plat_run runs): start-up, the main menu,
@@ -20,8 +17,3 @@ void MAIN_NEXTDEAL();
 // The program's end: the start-up directory current again, the pointer
 // released, the window closed. Also the way out of the window's close button.
 void MAIN_END();
-
-// The deal loop's prompt bar from x1 to x2 with text at tx, raised by rise
-// pixels; erasing it fills the same bar with the background.
-void PROMPTBAR(i16 x1, i16 x2, i16 tx, const std::string& text, i16 rise = 0);
-void ERASEPROMPT(i16 x1, i16 x2);

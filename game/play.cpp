@@ -1,6 +1,5 @@
 #include "game/play.h"
 
-#include "game/mainprog.h"
 #include "game/scores.h"
 #include "game/tools.h"
 #include "game/vars.h"

@@ -67,6 +67,7 @@ void plat_core::close_program() {
   post_key(3, false);
   if (auto hook = g_exit_hook.load()) hook();
   if (close_window) close_window();
+  discard_unfinished_saves();
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(0);

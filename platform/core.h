@@ -71,6 +71,9 @@ void headless_reset();
 
 // The close button: character 3, the program's exit hook, then the end.
 [[noreturn]] void close_program();
+// Removes the temporary files of saves not yet finished, and refuses new ones:
+// the program is ending and they would only be left behind.
+void discard_unfinished_saves();
 // Set by the SDL back end: closes the window before the program ends.
 extern void (*close_window)();
 

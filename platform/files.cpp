@@ -11,6 +11,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
+
+#include "platform/core.h"
 
 namespace {
 
@@ -39,6 +43,22 @@ std::string base_of(const std::string& path) {
 
 std::atomic<unsigned> g_tmp_counter{0};
 
+// Temporary files of the saves under way, as absolute paths, so the program's
+// end can remove them whatever directory is current by then.
+std::mutex g_live_m;
+std::set<std::string> g_live;
+bool g_ending = false;
+
+std::string absolute_of(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  return plat_join_path(plat_getcwd(), path);
+}
+
+void forget(const std::string& abs) {
+  std::lock_guard<std::mutex> g(g_live_m);
+  g_live.erase(abs);
+}
+
 }  // namespace
 
 PlatWordWriter::~PlatWordWriter() { abandon(); }
@@ -48,6 +68,7 @@ void PlatWordWriter::abandon() {
     ::close(fd_);
     fd_ = -1;
     ::unlink(tmp_.c_str());
+    forget(tmp_abs_);
   }
 }
 
@@ -60,6 +81,8 @@ bool PlatWordWriter::create(const std::string& path) {
   if (path.empty() || path.back() == '/') return false;
   if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
   const std::string dir = dir_of(path), base = base_of(path);
+  std::lock_guard<std::mutex> g(g_live_m);
+  if (g_ending) return false;
   for (int attempt = 0; attempt < 100; ++attempt) {
     tmp_ = plat_join_path(dir, "." + base + "." + std::to_string(::getpid()) + "." +
                                    std::to_string(g_tmp_counter++) + ".tmp");
@@ -68,6 +91,8 @@ bool PlatWordWriter::create(const std::string& path) {
     if (errno != EEXIST) return false;
   }
   if (fd_ < 0) return false;
+  tmp_abs_ = absolute_of(tmp_);
+  g_live.insert(tmp_abs_);
   failed_ = false;
   return true;
 }
@@ -94,6 +119,7 @@ bool PlatWordWriter::close() {
   fd_ = -1;
   if (ok) ok = ::rename(tmp_.c_str(), path_.c_str()) == 0;
   if (!ok) ::unlink(tmp_.c_str());
+  forget(tmp_abs_);
   failed_ = !ok;
   return ok;
 }
@@ -201,4 +227,11 @@ std::string plat_join_path(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
   if (dir.back() == '/') return dir + name;
   return dir + "/" + name;
+}
+
+void plat_core::discard_unfinished_saves() {
+  std::lock_guard<std::mutex> g(g_live_m);
+  g_ending = true;
+  for (const std::string& t : g_live) ::unlink(t.c_str());
+  g_live.clear();
 }

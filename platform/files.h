@@ -34,7 +34,7 @@ class PlatWordWriter {
   void abandon();
   int fd_ = -1;
   bool failed_ = false;
-  std::string path_, tmp_;
+  std::string path_, tmp_, tmp_abs_;
   unsigned char buf_[256];
   std::size_t n_ = 0;
 };

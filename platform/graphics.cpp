@@ -239,6 +239,9 @@ void plat_setviewport(int x1, int y1, int x2, int y2, bool) {
   l.c.vy1 = y1;
   l.c.vx2 = x2;
   l.c.vy2 = y2;
+  // The whole screen of the 350-line layout is the whole frame on the 480-line
+  // one, so the diagnostic panels drawn after it show in the extra rows.
+  if (x1 == 0 && y1 == 0 && x2 == l.c.w - 1 && y2 == 349 && l.c.h > 350) l.c.vy2 = l.c.h - 1;
   l.c.cx = 0;
   l.c.cy = 0;
 }

@@ -32,7 +32,9 @@ void plat_setfillstyle(int style, int c);
 void plat_setlinestyle(int style, unsigned pattern, int thickness);  // solid, width 1 only
 void plat_settextstyle(int font, int direction, int size);           // the 8 x 8 font only
 
-void plat_setviewport(int x1, int y1, int x2, int y2, bool clip = true);  // clipping is always on
+// Clipping is always on. On the 480-line frame the layout's whole screen
+// (0, 0, 639, 349) is taken as the whole frame, down to line 479.
+void plat_setviewport(int x1, int y1, int x2, int y2, bool clip = true);
 void plat_clearviewport();
 void plat_cleardevice();
 

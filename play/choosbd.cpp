@@ -6,6 +6,7 @@
 #include "game/tools.h"
 #include "game/vars.h"
 #include "platform/graphics.h"
+#include "play/choosbd_view.h"
 #include "play/toolld.h"
 
 bool DOWNFLAG = false;
@@ -13,6 +14,8 @@ bool TROEFFLAG = false;
 i16 CHOOSBH_POS = 0;
 
 namespace {
+
+using defview::diag_score;
 
 // Card k of hand h in suit s; 0 above the suit's length, so that a test such as
 // "card 2 is the king" is false for a singleton.
@@ -26,16 +29,6 @@ i16 dummy_rank(int s, int k) { return LG[DUM][s] >= k ? MAKERANK(i16(s), i16(k),
 i16 SG(int h, int x, int s) { return SGLG[h][x][s]; }
 i16 G(int h, int x, int s) { return GLG[h][x][s]; }
 i16 MG(int h, int x, int s) { return MGLG[h][x][s]; }
-
-// Diagnostic row of a lead's suit score: the suit in a field of 2, the score in 3.
-void diag_score(int s, int sc) {
-  if (!PGH) return;
-  auto field = [](int v, size_t w) {
-    std::string t = std::to_string(v);
-    return t.size() < w ? std::string(w - t.size(), ' ') + t : t;
-  };
-  plat_outtextxy(32, 63 + 10 * s, field(s, 2) + field(sc, 3));
-}
 
 // Lowest card of an odd suit, second-lowest of an even one.
 i16 length_card(int h, int s) {

@@ -33,11 +33,7 @@ int trumps(int h) { return COLV >= 1 && COLV <= 4 ? LG[h][COLV] : 0; }
 // its rank, right-aligned in fields of 2, 3 and 3.
 void diag_candidate(int y, int k, int num, int p) {
   if (!PGH) return;
-  auto field = [](int v, size_t w) {
-    std::string t = std::to_string(v);
-    return t.size() < w ? std::string(w - t.size(), ' ') + t : t;
-  };
-  plat_outtextxy(32, y, field(k, 2) + field(num, 3) + field(p, 3));
+  plat_outtextxy(32, y, diag_field(k, 2) + diag_field(num, 3) + diag_field(p, 3));
 }
 
 bool partner_winning() { return TRV == HAP; }

@@ -167,6 +167,7 @@ void CHOOSBH_CHBDSA(u8& col, i16& num) {
     if (mgD == 0 && LD <= d1 && LD < std::max(L, gP)) sc += 20;
     if (LEADER % 4 + 1 == HAP && CDRONDE[1][1].COL == s && std::max(LD, gD) < MG(HAP, s)) sc += 2;
     if (L == 1 && R1 > 0 && Ct - 1 == CART[h] && LD == 0 && gP == 0) sc -= 20;
+    diag_score(s, sc);
 
     // A tie goes to the later suit two times in five.
     if (sc == best && plat_random(100) < 40) --best;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/auction.h"
 #include "game/tools.h"
 #include "game/types.h"
 #include "game/vars.h"
@@ -34,19 +35,7 @@ inline std::string call_text(int code) {
   return std::string(1, char('0' + code / 10)) + (code % 10 == 5 ? std::string("NT") : std::string(1, "CDHS"[code % 10 - 1]));
 }
 
-inline void set_turn() {
-  HAND = i16((BIDNUM + OHAND - 1) % 4 + 1);
-  BIDHL = i16(HAND % 4 + 1);
-  HAP = i16(BIDHL % 4 + 1);
-  BIDHR = i16(HAP % 4 + 1);
-  RONDE = i16(BIDNUM / 4 + 1);
-  BIDL = BIDP;
-  BIDP = BIDR;
-  BIDR = BID;
-  COLL = COLP;
-  COLP = COLR;
-  COLR = COL;
-}
+inline void set_turn() { AUCTION_SETTURN(); }
 
 // Dealer `dealer`; the calls are made in order from the dealer on.
 inline ::testing::AssertionResult auction(int dealer, const std::vector<std::string>& calls) {

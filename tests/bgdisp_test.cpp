@@ -25,11 +25,7 @@ class Bgdisp : public ::testing::Test {
     RESETVARS();
     screen::open();
   }
-  static void clear_screen() {
-    plat_setbkcolor(COBK);
-    plat_cleardevice();
-    plat_setbkcolor(0);
-  }
+  static void clear_screen() { screen::clear(); }
   static void deal() {
     ASSERT_TRUE(put_hand(NORTH, "AKQ2.JT9.8765.43"));
     ASSERT_TRUE(put_hand(EAST, "JT9.AKQ2.43.8765"));
@@ -40,30 +36,13 @@ class Bgdisp : public ::testing::Test {
     ASSERT_TRUE(plat_write_png(std::string(ZELVORA_BINARY_DIR) + "/bgdisp_" + name + ".png"));
   }
   static int px(int x, int y) { return plat_canvas_pixel(x, y); }
-  // Every set pixel of the text's glyphs at (x, y) has colour col.
   static ::testing::AssertionResult text_at(int x, int y, const std::string& s, int col) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      const std::uint8_t* g = plat_glyph(static_cast<unsigned char>(s[i]));
-      for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-          if ((g[r] >> (7 - c)) & 1) {
-            const int gx = x + 8 * int(i) + c, gy = y + r;
-            if (px(gx, gy) != col)
-              return ::testing::AssertionFailure()
-                     << "'" << s[i] << "' pixel (" << gx << ", " << gy << ") is " << px(gx, gy) << ", not " << col;
-          }
-    }
-    return ::testing::AssertionSuccess();
+    return screen::text_at(x, y, s, col);
   }
   static ::testing::AssertionResult filled(int x1, int y1, int x2, int y2, int col) {
     return screen::filled(x1, y1, x2, y2, col);
   }
-  static std::vector<std::uint8_t> region(int x1, int y1, int x2, int y2) {
-    std::vector<std::uint8_t> out;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) out.push_back(std::uint8_t(px(x, y)));
-    return out;
-  }
+  static std::vector<std::uint8_t> region(int x1, int y1, int x2, int y2) { return screen::region(x1, y1, x2, y2); }
 };
 
 // ---- Keys
@@ -282,6 +261,16 @@ TEST_F(Confirm, BlinksAboutEveryFourTenthsOfASecond) {
   EXPECT_LE(lit[0].at, 60 + 50);
 }
 
+TEST_F(Confirm, AKeyWaitsForTheBlinkToRunItsCourse) {
+  // Only the button is watched while the selection is lit and while it is
+  // dark: an Enter typed meanwhile is read when the cycle ends.
+  plat_headless_click(110, 110, 10);
+  plat_headless_key(KC_ENTER, 150);
+  EXPECT_EQ(TWOSTEPCHOICE(d), 1);
+  ASSERT_EQ(lit.size(), 1u);
+  EXPECT_GE(plat_headless_millis(), lit[0].at + 130 + 230);
+}
+
 TEST_F(Confirm, TheSelectionIsLitThenPutBack) {
   plat_headless_click(110, 110, 10);
   plat_headless_click(110, 110, 2000);
@@ -310,15 +299,19 @@ TEST_F(Confirm, ArrowsAndEnterMoveTheSelectionWithoutTheMouse) {
   plat_headless_key(KC_ENTER, 10);  // no target: still polling
   plat_headless_text("KKKKKKKKK", 50);  // nine capitals K at once: the pointer goes left 54 pixels
   plat_headless_key(KC_ENTER, 100);
-  for (int i = 0; i < 17; ++i) plat_headless_extkey(PLAT_KEY_RIGHT, 600 + 100 * i);  // 102 pixels right
-  plat_headless_key(KC_ENTER, 2500);
-  plat_headless_key(KC_ENTER, 3000);
+  // While the selection blinks a key is read once a cycle and the rest dropped:
+  // arrows half a second apart each count, 102 pixels right; the three typed
+  // together after them only 6.
+  for (int i = 0; i < 17; ++i) plat_headless_extkey(PLAT_KEY_RIGHT, 600 + 500 * i);
+  plat_headless_text("MMM", 9100);
+  plat_headless_key(KC_ENTER, 9600);
+  plat_headless_key(KC_ENTER, 10100);
   EXPECT_EQ(TWOSTEPCHOICE(d), 2);
   i16 x = 0, y = 0;
   GETMOUSEPOS(x, y);
-  EXPECT_EQ(x, 170 - 54 + 102);
+  EXPECT_EQ(x, 170 - 54 + 102 + 6);
   EXPECT_GE(lit_after(1, 100), 1);
-  EXPECT_GE(lit_after(2, 2500), 1);
+  EXPECT_GE(lit_after(2, 9600), 1);
 }
 
 TEST_F(Confirm, TheDialogsKeysReachItsHookAndCanEndTheChoice) {

@@ -61,6 +61,8 @@ TEST_F(Choosbd2, SecondHandFromTable) {
        H, 2},
       {"the setting trick: the ace", "4.KQ4..", "5.J65..", "AKQ.2..", "6.A73..", 35, 4, {{S, H, 1}}, {}, H, 13},
       {"K-Q-x toward dummy's jack: low", "4.J43..", "5.A76..", "AK.82..", "6.KQ5..", 35, 2, {{S, H, 1}}, {}, H, 4},
+      {"K-Q-x over dummy's J-x: split with the queen", "43.J3..", "65.A7..", "AK.82..", "7.KQ5..", 35, 2,
+       {{S, H, 1}}, {}, H, 11},
       {"A-J-x over dummy's singleton ten: the jack wins cheaply", "43.T..4", "5.54..2", "AK.2..3", "6.AJ3..", 35, 2,
        {{S, H, 1}}, {}, H, 10},
       // dummy leads an honour

@@ -173,6 +173,24 @@ TEST_F(Choosbd, DiagnosticPanelAndScoreRows) {
   plat_closegraph();
 }
 
+// A later lead at no trump writes the score row of every suit held, too.
+TEST_F(Choosbd, NoTrumpLaterLeadWritesScoreRows) {
+  plat_headless_reset();
+  plat_initgraph(480);
+  PGH = true;
+  ending("K3.A2..", "54.KQ..", "QJ.J3..", "A2.76..");
+  contract(35);
+  to_play(WEST);
+  true_pictures();
+  choose(1);
+  EXPECT_FALSE(score_row_drawn(1));
+  EXPECT_FALSE(score_row_drawn(2));
+  EXPECT_TRUE(score_row_drawn(3));
+  EXPECT_TRUE(score_row_drawn(4));
+  PGH = false;
+  plat_closegraph();
+}
+
 using fixture::LaterCase;
 
 // Later leads in four spades by South. West leads with dummy on its left, East

@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "ui/bgdisp.h"
 #include "ui/menus.h"
+#include "ui/playscreen.h"
 
 namespace {
 
@@ -329,6 +330,7 @@ TEST_F(Main, ATeamsBoardIsPlayedAtTwoTables) {
   start();
   MPLAY = true;
   WHAND[3] = false;  // the user's South at the first table takes the suggestions
+  USERCALL = [](i16&, u8&, bool&, bool&, i16, i16, i16) {};
   strong_deal();
   // Play prompt, the first table's pause, the second table's play prompt.
   keys({F2, ' ', CTRLG, ENTER, ENTER});

@@ -320,6 +320,47 @@ TEST_F(Plansa, DiagnosticLinesAndKeyWait) {
   plat_closegraph();
 }
 
+// Long cards: clubs are chosen first, then spades score lower but need a trick
+// lost while every remaining trick is needed and no spare is there: the drop
+// clears clubs as well, and the top tricks by score pick the hearts instead.
+TEST_F(Plansa, LongCardsLaterSuitDropsEarlierChoice) {
+  ASSERT_TRUE(declarer::ending("3.32..4", "AK.Q..K", "2.AK..A", "QJ.J..Q"));
+  declarer::no_trump(SOUTH);
+  SLAGEN = 5;
+  declarer::true_pictures();
+  ranks();
+  declarer::plan(1, {1, 0, 1, 0, 0, 0, 90, SOUTH, 0, SOUTH});  // long-card score 19
+  declarer::plan(3, {2, 0, 0, 0, 0, 0, 0, SOUTH, 0, 0});
+  declarer::plan(4, {0, 0, 1, 1, 0, 0, 50, 0, 0, SOUTH});  // long-card score 15, one to lose
+  declarer::summary_counts();
+  entries(1, 1, 1, 1);
+  CTQ = 3;
+  ASSERT_EQ(CARW - CTQ, 1);
+  ASSERT_FALSE(SAVEILIG());
+  const CDPAIR p = prior();
+  EXPECT_EQ(p.COL, 3);
+  EXPECT_EQ(p.NUM, CASH);
+}
+
+// Long cards: after clubs (19) are chosen, diamonds (15) are not, yet lower the
+// best score to theirs, so spades (17) then replace clubs.
+TEST_F(Plansa, LongCardsBestFollowsEveryLongSuit) {
+  ASSERT_TRUE(declarer::ending("43.32..43", "KQ.A.KQ.K", "A2..A2.A2", "JT.K.JT.Q"));
+  declarer::no_trump(SOUTH);
+  SLAGEN = 3;
+  declarer::true_pictures();
+  ranks();
+  declarer::plan(1, {1, 0, 1, 0, 0, 0, 90, SOUTH, 0, SOUTH});
+  declarer::plan(2, {1, 0, 1, 0, 0, 0, 50, SOUTH, 0, SOUTH});
+  declarer::plan(4, {1, 0, 1, 0, 0, 0, 70, SOUTH, 0, SOUTH});
+  declarer::summary_counts();
+  entries(1, 1, 1, 1);
+  CTQ = 3;
+  const CDPAIR p = prior();
+  EXPECT_EQ(p.COL, 4);
+  EXPECT_EQ(p.NUM, CASH);
+}
+
 // Declarer's picture: the own pair as it is, each defender anything from none
 // to all of the cards out, East guessed to hold the larger half.
 void declarer_picture() {

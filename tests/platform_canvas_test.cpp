@@ -49,6 +49,28 @@ TEST_F(Canvas, OpensWithTheLayoutSize) {
   EXPECT_EQ(px(5, 475), 11);
 }
 
+TEST_F(Canvas, TheWholeScreenReachesTheExtraRowsOfThe480LineFrame) {
+  plat_initgraph(480);
+  plat_setviewport(10, 340, 160, 475);
+  plat_clearviewport();
+  plat_setviewport(0, 0, plat_getmaxx(), plat_getmaxy());  // back to the whole screen
+  plat_setcolor(14);
+  plat_outtextxy(12, 352, "\xDB");  // a panel line below the layout
+  plat_putpixel(5, 475, 9);
+  EXPECT_EQ(px(12, 352), 14);
+  EXPECT_EQ(px(5, 475), 9);
+  EXPECT_EQ(plat_getpixel(5, 475), 9);
+  plat_setviewport(0, 300, 639, 349);  // any other viewport keeps its own bottom
+  plat_putpixel(5, 60, 4);
+  EXPECT_EQ(px(5, 360), 0);
+  plat_initgraph(350);
+  plat_setviewport(0, 0, 639, 349);
+  plat_putpixel(5, 349, 3);
+  plat_putpixel(5, 350, 3);
+  EXPECT_EQ(px(5, 349), 3);
+  EXPECT_EQ(count(3), 1);
+}
+
 TEST_F(Canvas, FloodFillStopsAtTheBorderAndDoesNotLeakThroughCutCorners) {
   ground(2);
   octagon(100, 100, 21);

@@ -13,6 +13,8 @@
 
 #include "game/vars.h"
 #include "platform/files.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
 
 namespace fs = std::filesystem;
 
@@ -117,6 +119,22 @@ TEST_F(Files, ASaveDroppedWithoutCloseLeavesTheOldFile) {
     ASSERT_TRUE(w.create("deal.spl"));
     for (int i = 0; i < 500; ++i) w.write(1);
   }
+  EXPECT_EQ(bytes("deal.spl"), "old");
+  EXPECT_EQ(listing(), std::vector<std::string>{"deal.spl"});
+}
+
+TEST_F(Files, TheCloseButtonDuringASaveLeavesTheOldFileAndNoTemporaryOne) {
+  put("deal.spl", "old");
+  plat_headless_reset();
+  EXPECT_EXIT(
+      {
+        PlatWordWriter w;
+        if (!w.create("deal.spl") || !w.write(1)) std::abort();
+        if (::chdir("/") != 0) std::abort();  // the way out makes the start-up directory current first
+        plat_headless_close(5);
+        for (;;) plat_idle();
+      },
+      ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(bytes("deal.spl"), "old");
   EXPECT_EQ(listing(), std::vector<std::string>{"deal.spl"});
 }

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,38 @@ TEST_F(Input, CommandLineArguments) {
   EXPECT_EQ(plat_arg(1), "4");
   EXPECT_EQ(plat_arg(2), "hx");
   EXPECT_EQ(plat_arg(3), "");
+}
+
+int report_headless(int, char**) { return plat_headless() ? 1 : 2; }
+
+// The variable and a missing display choose the headless back end, without trying a window.
+TEST_F(Input, HeadlessIsChosenByTheVariableAndWithoutADisplay) {
+  struct Case {
+    const char *headless, *display;
+  };
+  char a0[] = "zelvora";
+  char* argv[] = {a0, nullptr};
+  // Sets or clears a variable, giving back its old value.
+  auto swap_env = [](const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    std::optional<std::string> was;
+    if (old) was = old;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+    return was;
+  };
+  const auto display = swap_env("DISPLAY", nullptr), wayland = swap_env("WAYLAND_DISPLAY", nullptr);
+  const auto headless = swap_env("ZELVORA_HEADLESS", nullptr);
+  for (const Case c : {Case{"1", ":97"}, Case{nullptr, nullptr}, Case{"0", ""}}) {
+    swap_env("ZELVORA_HEADLESS", c.headless);
+    swap_env("DISPLAY", c.display);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plat_run(1, argv, report_headless), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // no window was tried
+  }
+  swap_env("DISPLAY", display ? display->c_str() : nullptr);
+  swap_env("WAYLAND_DISPLAY", wayland ? wayland->c_str() : nullptr);
+  swap_env("ZELVORA_HEADLESS", headless ? headless->c_str() : nullptr);
 }
 
 void exit_hook() {

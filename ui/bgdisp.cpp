@@ -20,27 +20,29 @@ namespace {
 constexpr int CYAN = 3;      // the card back's ground
 constexpr int DARKGREY = 8;  // the shadow of a raised box
 
-void wait_left_up() {
+bool left_down() {
   i16 x = 0, y = 0;
-  while (MOUSEPRESSED(0, x, y)) plat_idle();
+  return MOUSEPRESSED(0, x, y);
+}
+
+void wait_left_up() {
+  while (left_down()) plat_idle();
 }
 
 void drop_keys() {
   while (plat_keypressed()) (void)GETKEY();
 }
 
-bool key_or_left() {
-  i16 x = 0, y = 0;
-  return plat_keypressed() || MOUSEPRESSED(0, x, y);
-}
+bool key_or_left() { return plat_keypressed() || left_down(); }
 
-// Up to n steps of 10 ms; false as soon as a key waits or the left button is down.
+// Up to n steps of 10 ms; false as soon as the left button is down. Keys wait
+// for the end of the blink phase, so typing does not cut it short.
 bool quiet_for(int n) {
   for (int i = 0; i < n; ++i) {
-    if (key_or_left()) return false;
+    if (left_down()) return false;
     DELAY(10);
   }
-  return !key_or_left();
+  return !left_down();
 }
 
 std::string right_aligned(int v, std::size_t width) {

@@ -12,6 +12,8 @@
 
 // Table and hands
 void PLAYDISPLAY();
+// The play box: contract, declarer and the two trick counters.
+void DRAWPLAYBOX();
 void SHOWTABCARD(i16 h, i16 num, u8 col);
 void SHOWPLAYTRICKS(i16 played, i16 won);
 void DELTABCARDS(u8 col);
@@ -31,7 +33,10 @@ bool CLAIMHANDLE();
 void CLAIMHANDLE_BOX();
 void LEESCD(i16& num, u8& col, i16 hand, u8 colask, i16 hintcol, i16 hintnum, bool& gonow, bool& mainflag);
 
-// The prompt bar and its erasure are the deal loop's (game/mainprog.h).
+// The prompt bar from x1 to x2 with its text at tx, raised by rise pixels;
+// erased with the background.
+void PROMPTBAR(i16 x1, i16 x2, i16 tx, const std::string& text, i16 rise = 0);
+void ERASEPROMPT(i16 x1, i16 x2);
 // Keys and mouse
 
 // Diagnostic display

@@ -1,21 +1,8 @@
-// PLACEHOLDER: the play screen comes with the screen issues; until then nothing
-// is drawn and the user takes the suggestions.
+// PLACEHOLDER: what is left of the play screen's stand-ins: the erasing of the
+// hand areas at the end of the play and the planner's diagnostic panel.
 #include "ui/playscreen.h"
 
 // PLACEHOLDER: draws nothing.
-void PLAYDISPLAY() {}
-// PLACEHOLDER: draws nothing.
-void SHOWTABCARD(i16, i16, u8) {}
-// PLACEHOLDER: draws nothing.
-void SHOWPLAYTRICKS(i16, i16) {}
-// PLACEHOLDER: draws nothing.
-void DELTABCARDS(u8) {}
-// PLACEHOLDER: draws nothing.
 void FILLBOX(i16, i16, i16, i16, i16) {}
-// PLACEHOLDER: the user plays the suggested card.
-void LEESCD(i16& num, u8& col, i16, u8, i16 hintcol, i16 hintnum, bool&, bool&) {
-  col = u8(hintcol);
-  num = hintnum;
-}
 // PLACEHOLDER: draws nothing.
 void CLEARPLANPANEL() {}
