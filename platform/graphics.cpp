@@ -339,29 +339,30 @@ void plat_floodfill(int x, int y, int border) {
   if (pix(int(sx), int(sy)) == (border & 15)) return;
   const int cw = k.x2 - k.x1 + 1, ch = k.y2 - k.y1 + 1;
   std::vector<std::uint8_t> seen(std::size_t(cw) * std::size_t(ch), 0);
-  std::vector<int> stack;
+  // Every pixel reached is kept in order, so the painting afterwards touches
+  // only the region itself, not the whole viewport.
+  std::vector<int> reached;
+  std::size_t next = 0;
   auto visit = [&](int px, int py) {
     if (px < k.x1 || px > k.x2 || py < k.y1 || py > k.y2) return;
     const std::size_t i = std::size_t(py - k.y1) * std::size_t(cw) + std::size_t(px - k.x1);
     if (seen[i] || pix(px, py) == (border & 15)) return;
     seen[i] = 1;
-    stack.push_back(int(i));
+    reached.push_back(int(i));
   };
   visit(int(sx), int(sy));
-  while (!stack.empty()) {
-    const int i = stack.back();
-    stack.pop_back();
+  while (next < reached.size()) {
+    const int i = reached[next++];
     const int px = k.x1 + i % cw, py = k.y1 + i / cw;
     visit(px - 1, py);
     visit(px + 1, py);
     visit(px, py - 1);
     visit(px, py + 1);
   }
-  for (int py = 0; py < ch; ++py)
-    for (int px = 0; px < cw; ++px)
-      if (seen[std::size_t(py) * std::size_t(cw) + std::size_t(px)])
-        c.px[std::size_t(py + k.y1) * std::size_t(c.w) + std::size_t(px + k.x1)] =
-            fill_at(c, px + k.x1, py + k.y1);
+  for (const int i : reached) {
+    const int px = k.x1 + i % cw, py = k.y1 + i / cw;
+    c.px[std::size_t(py) * std::size_t(c.w) + std::size_t(px)] = fill_at(c, px, py);
+  }
 }
 
 // The pixels of a midpoint circle whose angle (degrees counter-clockwise from

@@ -545,3 +545,23 @@ TEST_F(PlayScreen, AWholeDealPlayedThroughTheScreens) {
 }
 
 }  // namespace
+
+namespace {
+// The hand areas are erased at the end of the play: the whole rectangle, corners
+// included, and nothing beside it.
+TEST_F(PlayScreen, TheHandAreaErasureCoversItsRectangleOnly) {
+  ASSERT_TRUE(fixture::deal("AKQ2.JT9.8765.43", "JT9.AKQ2.43.8765", "8765.43.AKQ2.JT9", "43.8765.JT9.AKQ2"));
+  BIDV = 44;
+  COLV = SPADES;
+  LEADER = NORTH;
+  DUM = SOUTH;
+  HIDEF = false;
+  PLAYDISPLAY();
+  const int y1 = TABLEY1 - 5 * CARDY, y2 = TABLEY1 - 4;
+  const auto left = region(150, y1, 153, y2), right = region(324, y1, 327, y2);
+  FILLBOX(154, i16(y1), 323, i16(y2), COBK);
+  EXPECT_TRUE(screen::filled(154, y1, 323, y2, COBK));
+  EXPECT_EQ(region(150, y1, 153, y2), left);
+  EXPECT_EQ(region(324, y1, 327, y2), right);
+}
+}  // namespace

@@ -275,3 +275,6 @@ void ERASEPROMPT(i16 x1, i16 x2) {
   prompt_rows(top, bottom, row);
   solid_bar(x1, top, x2, bottom, COBK);
 }
+
+// The hand areas are erased with one solid bar each at the end of the play.
+void FILLBOX(i16 x1, i16 y1, i16 x2, i16 y2, i16 color) { solid_bar(x1, y1, x2, y2, color); }
