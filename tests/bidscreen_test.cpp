@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,28 @@ TEST_F(BidScreen, EachCallLeavesItsCardInFrontOfTheBidder) {
     EXPECT_EQ(px(c.x + 30, c.y + 6), COF0) << c.hand << " " << c.bid;
     EXPECT_TRUE(written(c.x + 5, c.y + 4, c.text, c.tc)) << c.hand << " " << c.bid;
   }
+}
+
+TEST_F(BidScreen, ACardOnTheStackFillsItsTabFromInside) {
+  // East's second card lies 5 pixels below its first; its tab's inside is the
+  // row where the first card's level digit begins. The fill from inside the
+  // tab stops at that digit's black pixels.
+  i16 first = 0;
+  for (i16 level = 1; level <= 7 && first == 0; ++level)
+    if (plat_glyph(static_cast<unsigned char>('0' + level))[2] & 0xC0) first = i16(10 * level + SPADES);
+  ASSERT_NE(first, 0);
+  HAND = EAST;
+  RONDE = 1;
+  SHOWBOD(first, SPADES);
+  const int x = 245, y = 155 + 5;  // the second card
+  std::vector<int> black;
+  for (int tx = x + 1; tx <= x + 6; ++tx) black.push_back(px(tx, y + 1) == COF0);
+  ASSERT_NE(std::count(black.begin(), black.end(), 1), 0);
+  RONDE = 2;
+  SHOWBOD(0, 0);
+  for (int tx = x + 1; tx <= x + 6; ++tx)
+    EXPECT_EQ(px(tx, y + 1), black[std::size_t(tx - x - 1)] ? COF0 : GREEN) << tx;
+  EXPECT_EQ(px(x + 2, y + BIDCARDY - 2), GREEN);
 }
 
 // ---- The user's call

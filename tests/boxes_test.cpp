@@ -328,6 +328,18 @@ TEST_F(Print, StartsOnNeeAndStaysOnTheScreen) {
   EXPECT_EQ(x, 600);  // the pointer is free again
 }
 
+TEST_F(Print, AKeyTypedWhileLitIsReadWithoutTheDarkPhase) {
+  // Selected at 60 ms (the click is let go), lit from 90 to 230 ms; the Enter
+  // typed meanwhile answers at once instead of after another 250 ms.
+  plat_headless_click(120, 310, 10);
+  plat_headless_key(KC_ENTER, 150);
+  const int row = top() - 1 + GETMZ * 7 / 96;
+  EXPECT_FALSE(PRINTASK());
+  EXPECT_GE(plat_headless_millis(), 230);
+  EXPECT_LT(plat_headless_millis(), 300);
+  EXPECT_TRUE(reads(108, row, "nee", COF0, CO7));  // its normal image is back
+}
+
 TEST_F(Print, TwoClicksOnTheSameButtonAnswer) {
   struct Case {
     int x1, y1, x2, y2, x3, y3;

@@ -180,7 +180,7 @@ int TWOSTEPCHOICE(const TwoStep& d) {
       DELAY(d.pause);
       if (!key_or_left()) {
         d.highlight(sel.t);
-        if (quiet_for(d.onsteps)) {
+        if (quiet_for(d.onsteps) && !(d.keyskips && plat_keypressed())) {
           sel.put_back();
           quiet_for(d.offsteps);
         }

@@ -77,6 +77,8 @@ struct TwoStep {
   i16 pause = 30;
   i16 onsteps = 13;
   i16 offsteps = 23;
+  // A key waiting after the lit phase skips the dark one (the print question).
+  bool keyskips = false;
 };
 // Runs the confirmation with the pointer shown; the confirmed target, or 0 when
 // the key hook ended it. The selection's normal image is back on every path.

@@ -92,10 +92,9 @@ void DRAWBIDCARD(i16 x, i16 y, u8 fill, const std::string& text, u8 textcolour) 
   plat_linerel(0, BIDCARDY - t);
   plat_linerel(-30, 0);
   plat_linerel(0, -BIDCARDY);
-  // The tab's inside is the only part of the outline not yet filled; filled directly, since
-  // a flood fill searches the whole frame and every call redraws dozens of cards.
+  // The tab's inside, which the bar leaves out.
   solid(fill);
-  plat_bar(x + 1, y + 1, x + 6, y + 1);
+  plat_floodfill(x + 2, y + 1, COF0);
   plat_setcolor(textcolour);
   plat_outtextxy(x + 5, y - 1 + GETMZ * 7 / 480, text);
 }

@@ -35,6 +35,7 @@ struct YesNo {
   i16 jx1, jx2, nx1, nx2, y1, y2;
   i16 px, py;
   i16 onsteps = 13, offsteps = 23;
+  bool keyskips = false;
 };
 
 bool ask_yes_no(const YesNo& q) {
@@ -54,6 +55,7 @@ bool ask_yes_no(const YesNo& q) {
   };
   d.onsteps = q.onsteps;
   d.offsteps = q.offsteps;
+  d.keyskips = q.keyskips;
   const bool yes = TWOSTEPCHOICE(d) == 1;
   SETMOUSEBOX(1, 1, 639, 479);
   return yes;
@@ -194,9 +196,11 @@ bool PRINTASK() {
   const int row = top - 1 + GETMZ * 7 / 96;
   plat_outtextxy(47, row, "ja");
   plat_outtextxy(108, row, "nee");
-  // The question blinks more slowly than the claim: 140 ms lit, 250 ms not.
+  // The question blinks more slowly than the claim: 140 ms lit, 250 ms not,
+  // and a key typed while it is lit is read without the dark phase.
   YesNo q{37, 72, 101, 136, by1, by2, 128, i16(top + GETMZ * 8 / 96)};
   q.onsteps = 14;
   q.offsteps = 25;
+  q.keyskips = true;
   return ask_yes_no(q);
 }
