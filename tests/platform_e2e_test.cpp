@@ -148,6 +148,28 @@ std::vector<std::string> env_for(const std::string& display) {
   return env;
 }
 
+// A virtual X server: false when it could not be run; num stays empty when it
+// did not come up.
+bool start_xvfb(Proc& xvfb, std::string& num) {
+  if (!xvfb.start({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"},
+                  env_for(""), true))
+    return false;
+  if (!xvfb.line(num, 10000)) num.clear();
+  return true;
+}
+
+// The program's window, moved to the screen's corner; empty when none appeared.
+std::string window_at_origin(const std::string& xwin, const std::vector<std::string>& env) {
+  std::string id;
+  const auto until = Clock::now() + std::chrono::seconds(15);
+  while (run({xwin, "find", "Zelvora"}, env, &id) != 0) {
+    if (Clock::now() >= until) return "";
+    ::usleep(50000);
+  }
+  id = id.substr(0, id.find('\n'));
+  return run({"xdotool", "windowmove", id, "0", "0"}, env) == 0 ? id : "";
+}
+
 struct Shot {
   int w = 0, h = 0;
   std::vector<unsigned char> rgb;
@@ -195,11 +217,9 @@ TEST_F(EndToEnd, TheWindowShowsTheHeadlessFrameAndTakesKeysAndClicks) {
     GTEST_SKIP() << "the window helpers were not built";
 
   Proc xvfb;
-  ASSERT_TRUE(xvfb.start({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-                          "-noreset"},
-                         env_for(""), true));
   std::string num;
-  if (!xvfb.line(num, 10000) || num.empty()) GTEST_SKIP() << "Xvfb did not start";
+  ASSERT_TRUE(start_xvfb(xvfb, num));
+  if (num.empty()) GTEST_SKIP() << "Xvfb did not start";
   const std::vector<std::string> env = env_for(":" + num);
 
   // The frame the window must show, drawn headless.
@@ -214,14 +234,8 @@ TEST_F(EndToEnd, TheWindowShowsTheHeadlessFrameAndTakesKeysAndClicks) {
   std::string l;
   ASSERT_TRUE(app.line(l, 15000));
   ASSERT_EQ(l, "READY");
-  std::string id;
-  const auto until = Clock::now() + std::chrono::seconds(10);
-  while (run({xwin, "find", "Zelvora"}, env, &id) != 0) {
-    ASSERT_LT(Clock::now(), until) << "no window appeared";
-    ::usleep(50000);
-  }
-  id = id.substr(0, id.find('\n'));
-  ASSERT_EQ(run({"xdotool", "windowmove", id, "0", "0"}, env), 0);
+  const std::string id = window_at_origin(xwin, env);
+  ASSERT_FALSE(id.empty()) << "no window appeared";
 
   const std::string png = kBin + "/platform_e2e_shot_" + std::to_string(::getpid()) + ".ppm";
   // The window's picture, waited for until it matches (the window shows what it draws a moment later).
@@ -311,22 +325,14 @@ TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
   const std::uint32_t yellow = probe[0];
 
   Proc xvfb;
-  ASSERT_TRUE(xvfb.start({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-                          "-noreset"},
-                         env_for(""), true));
   std::string num;
-  if (!xvfb.line(num, 10000) || num.empty()) GTEST_SKIP() << "Xvfb did not start";
+  ASSERT_TRUE(start_xvfb(xvfb, num));
+  if (num.empty()) GTEST_SKIP() << "Xvfb did not start";
   const std::vector<std::string> env = env_for(":" + num);
   Proc app;
   ASSERT_TRUE(app.start({prog}, env));
-  std::string id;
-  const auto until = Clock::now() + std::chrono::seconds(15);
-  while (run({xwin, "find", "Zelvora"}, env, &id) != 0) {
-    ASSERT_LT(Clock::now(), until) << "no window appeared";
-    ::usleep(50000);
-  }
-  id = id.substr(0, id.find('\n'));
-  ASSERT_EQ(run({"xdotool", "windowmove", id, "0", "0"}, env), 0);
+  const std::string id = window_at_origin(xwin, env);
+  ASSERT_FALSE(id.empty()) << "no window appeared";
   // The pointer in the corner, away from the parts compared.
   ASSERT_EQ(run({"xdotool", "mousemove", "--window", id, "635", "345"}, env), 0);
 
