@@ -178,6 +178,39 @@ TEST_F(Main, TheProgramEndsFromTheMenu) {
   EXPECT_EQ(OPATH, plat_getcwd());
 }
 
+// The whole program on one shuffled deal: title screen, the menu with South
+// given to the computer, the auction and the play by the computer at all four
+// seats, the print question, the menu again with the next board, "UIT".
+TEST_F(Main, AShuffledDealFromTheMenuAndBackToIt) {
+  PLAYUSER.claim = [] { return false; };  // no claim question: the play goes on to the end
+  plat_headless_click(320, 200, 40);
+  plat_headless_click(370, 141, 1000);  // South's seat box
+  plat_headless_click(480, 302, 2000);  // "SPEEL", twice
+  plat_headless_click(480, 302, 2500);
+  // Far enough apart that each comes while its prompt waits: the play prompt
+  // (a passed-out deal ignores it at the print question), then "nee" twice.
+  plat_headless_key(CTRLG, 60000);
+  plat_headless_key(ENTER, 200000);
+  plat_headless_key(ENTER, 200500);
+  plat_headless_click(150, 300, 300000);  // "UIT", twice
+  plat_headless_click(150, 300, 300500);
+  char name[] = "zelvora";
+  char* argv[] = {name, nullptr};
+  EXPECT_EQ(MAIN(1, argv), 0);
+  EXPECT_GT(plat_headless_millis(), 300500);
+  EXPECT_TRUE(WHAND[1] && WHAND[2] && WHAND[3] && WHAND[4]);
+  EXPECT_FALSE(HIDEF);
+  EXPECT_FALSE(MAINFLAG);
+  if (BIDV > 10) {
+    EXPECT_TRUE(GONOW);
+    EXPECT_EQ(SLDONE, 13);
+  }
+  EXPECT_EQ(SPELNR, 2);
+  EXPECT_EQ(OHAND, 2);
+  EXPECT_EQ(KWETS, 2);
+  EXPECT_TRUE(fixture::deal_is_whole());
+}
+
 TEST_F(Main, CommandLineSwitches) {
   struct Case {
     std::vector<std::string> args;

@@ -323,6 +323,18 @@ TEST_F(Menus, APendingKeyIsDropped) {
   EXPECT_TRUE(parask()) << "the waiting Enter would have confirmed SPEEL";
 }
 
+// The menu waits for the button to be let go before it drops the waiting keys.
+TEST_F(Menus, AKeyTypedWhileTheButtonIsHeldIsDropped) {
+  plat_headless_buttons(1, 0);
+  plat_headless_key(KC_ENTER, 50);  // would select SPEEL
+  plat_headless_buttons(0, 200);
+  at_ = 500;
+  key(KC_ENTER, 500);  // selects SPEEL
+  click(kUit, kButtonY, 500);
+  click(kUit, kButtonY, 500);
+  EXPECT_TRUE(parask()) << "the Enter typed while the button was held would have confirmed SPEEL";
+}
+
 TEST_F(Menus, CtrlPIsNoClick) {
   for (bool printpos : {true, false}) {
     SetUp();

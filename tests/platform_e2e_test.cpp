@@ -19,10 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "game/mainprog.h"
 #include "game/vars.h"
+#include "platform/app.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform_e2e/demo_scene.h"
+#include "ui/bgdisp.h"
+#include "ui/menus.h"
 
 extern char** environ;
 
@@ -144,6 +148,28 @@ std::vector<std::string> env_for(const std::string& display) {
   return env;
 }
 
+// A virtual X server: false when it could not be run; num stays empty when it
+// did not come up.
+bool start_xvfb(Proc& xvfb, std::string& num) {
+  if (!xvfb.start({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"},
+                  env_for(""), true))
+    return false;
+  if (!xvfb.line(num, 10000)) num.clear();
+  return true;
+}
+
+// The program's window, moved to the screen's corner; empty when none appeared.
+std::string window_at_origin(const std::string& xwin, const std::vector<std::string>& env) {
+  std::string id;
+  const auto until = Clock::now() + std::chrono::seconds(15);
+  while (run({xwin, "find", "Zelvora"}, env, &id) != 0) {
+    if (Clock::now() >= until) return "";
+    ::usleep(50000);
+  }
+  id = id.substr(0, id.find('\n'));
+  return run({"xdotool", "windowmove", id, "0", "0"}, env) == 0 ? id : "";
+}
+
 struct Shot {
   int w = 0, h = 0;
   std::vector<unsigned char> rgb;
@@ -191,11 +217,9 @@ TEST_F(EndToEnd, TheWindowShowsTheHeadlessFrameAndTakesKeysAndClicks) {
     GTEST_SKIP() << "the window helpers were not built";
 
   Proc xvfb;
-  ASSERT_TRUE(xvfb.start({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-                          "-noreset"},
-                         env_for(""), true));
   std::string num;
-  if (!xvfb.line(num, 10000) || num.empty()) GTEST_SKIP() << "Xvfb did not start";
+  ASSERT_TRUE(start_xvfb(xvfb, num));
+  if (num.empty()) GTEST_SKIP() << "Xvfb did not start";
   const std::vector<std::string> env = env_for(":" + num);
 
   // The frame the window must show, drawn headless.
@@ -210,14 +234,8 @@ TEST_F(EndToEnd, TheWindowShowsTheHeadlessFrameAndTakesKeysAndClicks) {
   std::string l;
   ASSERT_TRUE(app.line(l, 15000));
   ASSERT_EQ(l, "READY");
-  std::string id;
-  const auto until = Clock::now() + std::chrono::seconds(10);
-  while (run({xwin, "find", "Zelvora"}, env, &id) != 0) {
-    ASSERT_LT(Clock::now(), until) << "no window appeared";
-    ::usleep(50000);
-  }
-  id = id.substr(0, id.find('\n'));
-  ASSERT_EQ(run({"xdotool", "windowmove", id, "0", "0"}, env), 0);
+  const std::string id = window_at_origin(xwin, env);
+  ASSERT_FALSE(id.empty()) << "no window appeared";
 
   const std::string png = kBin + "/platform_e2e_shot_" + std::to_string(::getpid()) + ".ppm";
   // The window's picture, waited for until it matches (the window shows what it draws a moment later).
@@ -265,6 +283,130 @@ TEST_F(EndToEnd, TheWindowShowsTheHeadlessFrameAndTakesKeysAndClicks) {
   bool hook = false;
   while (!hook && app.line(l, 5000)) hook = l == "HOOK";
   EXPECT_TRUE(hook);
+  EXPECT_EQ(app.wait_exit(5000), 0);
+  std::remove(png.c_str());
+}
+
+// The real program under Xvfb: the title screen, the main menu, South given to
+// the computer and "SPEEL" by keys alone, the deal bid and played, and the menu
+// again with the next board.
+TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
+  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  const std::string prog = kBin + "/zelvora", xwin = kBin + "/zelvora_xwin";
+  if (::access(prog.c_str(), X_OK) != 0 || ::access(xwin.c_str(), X_OK) != 0)
+    GTEST_SKIP() << "the program or the window helper was not built";
+
+  // The pictures the window must show, drawn headless: the title screen, the
+  // menu of the first board, the menu of the second with the computer at every seat.
+  std::vector<std::uint32_t> title, menu1, menu2;
+  int fw = 0, fh = 0;
+  plat_headless_click(320, 200, 40);
+  MAIN_STARTUP();
+  plat_set_exit_hook(nullptr);
+  plat_compose_frame(title, fw, fh, false);
+  auto menu_frame = [&](std::vector<std::uint32_t>& out) {
+    plat_headless_click(150, 300, 100);
+    plat_headless_click(150, 300, 600);
+    bool quit = false;
+    MENU_PARASK(quit);
+    plat_compose_frame(out, fw, fh, false);
+  };
+  menu_frame(menu1);
+  SPELNR = 2;
+  OHAND = 2;
+  KWETS = 2;
+  WHAND = {{true, true, true, true}};
+  HANDS = 4;
+  HIDEF = false;
+  menu_frame(menu2);
+  plat_putpixel(0, 0, 14);
+  std::vector<std::uint32_t> probe;
+  plat_compose_frame(probe, fw, fh, false);
+  const std::uint32_t yellow = probe[0];
+
+  Proc xvfb;
+  std::string num;
+  ASSERT_TRUE(start_xvfb(xvfb, num));
+  if (num.empty()) GTEST_SKIP() << "Xvfb did not start";
+  const std::vector<std::string> env = env_for(":" + num);
+  Proc app;
+  ASSERT_TRUE(app.start({prog}, env));
+  const std::string id = window_at_origin(xwin, env);
+  ASSERT_FALSE(id.empty()) << "no window appeared";
+  // The pointer in the corner, away from the parts compared.
+  ASSERT_EQ(run({"xdotool", "mousemove", "--window", id, "635", "345"}, env), 0);
+
+  const std::string png = kBin + "/platform_e2e_prog_" + std::to_string(::getpid()) + ".ppm";
+  Shot shot;
+  auto grab = [&] { return run({xwin, "grab", id, png}, env) == 0 && read_ppm(png, shot) && shot.w == fw; };
+  auto px = [&](int x, int y) {
+    const unsigned char* p = &shot.rgb[(std::size_t(y) * std::size_t(shot.w) + std::size_t(x)) * 3];
+    return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+  };
+  // Rows y1..y2 of the window as in frame, waited for up to s seconds.
+  auto shows = [&](const std::vector<std::uint32_t>& frame, int y1, int y2, int s) {
+    const auto end = Clock::now() + std::chrono::seconds(s);
+    while (Clock::now() < end) {
+      if (grab()) {
+        long bad = 0;
+        for (int y = y1; y <= y2; ++y)
+          for (int x = 0; x < fw; ++x) bad += px(x, y) != frame[std::size_t(y) * std::size_t(fw) + std::size_t(x)];
+        if (bad == 0) return true;
+      }
+      ::usleep(100000);
+    }
+    return false;
+  };
+  auto all_yellow = [&](std::initializer_list<std::pair<int, int>> pts) {
+    for (auto [x, y] : pts)
+      if (px(x, y) != yellow) return false;
+    return true;
+  };
+  auto keys = [&](const std::string& key, int n) {
+    std::vector<std::string> a{"xdotool", "key", "--delay", "15"};
+    for (int i = 0; i < n; ++i) a.push_back(key);
+    return run(a, env);
+  };
+
+  EXPECT_TRUE(shows(title, 30, 300, 10)) << "the title screen";
+  ASSERT_EQ(keys("space", 1), 0);
+  ASSERT_TRUE(shows(menu1, 0, 260, 10)) << "the main menu";
+  // The pointer starts on "SPEEL" (465, 298): up to South's seat box and back.
+  ASSERT_EQ(keys("Left", 16), 0);
+  ASSERT_EQ(keys("Up", 26), 0);
+  ASSERT_EQ(keys("Return", 1), 0);
+  ASSERT_EQ(keys("Right", 16), 0);
+  ASSERT_EQ(keys("Down", 26), 0);
+  ASSERT_EQ(keys("Return", 1), 0);
+  ::usleep(600000);
+  ASSERT_EQ(keys("Return", 1), 0);
+
+  // The play prompt (a passed-out deal has none), then Enter until the menu is
+  // back: a claim question or the print question is answered with "nee".
+  bool prompt = false, question = false;
+  const auto deal_end = Clock::now() + std::chrono::seconds(60);
+  while (!prompt && !question && Clock::now() < deal_end) {
+    if (grab()) {
+      prompt = all_yellow({{111, 332}, {391, 332}, {111, 343}, {391, 343}});
+      question = all_yellow({{22, 292}, {22, 302}, {151, 292}, {151, 302}});
+    }
+    ::usleep(100000);
+  }
+  ASSERT_TRUE(prompt || question) << "neither the play prompt nor the print question";
+  if (prompt) {
+    ASSERT_EQ(run({"xdotool", "key", "ctrl+g"}, env), 0);
+  }
+  bool back = false;
+  const auto menu_end = Clock::now() + std::chrono::seconds(120);
+  while (!back && Clock::now() < menu_end) {
+    back = shows(menu2, 0, 260, 1);
+    if (!back) {
+      ASSERT_EQ(keys("Return", 1), 0);
+    }
+  }
+  EXPECT_TRUE(back) << "the menu of the next board, with the computer at every seat";
+
+  ASSERT_EQ(run({xwin, "close", id}, env), 0);
   EXPECT_EQ(app.wait_exit(5000), 0);
   std::remove(png.c_str());
 }

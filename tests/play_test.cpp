@@ -30,6 +30,8 @@ class Play : public ::testing::Test {
  protected:
   void SetUp() override {
     RESETVARS();
+    // The tricks of an earlier play in this process are not this test's record.
+    SLDONE = 0;
     PLAYUSER = PlayUser{};
     // Every trick prompt is answered by a key, as a user at the table would.
     PLAYUSER.trick_key = [] { return static_cast<unsigned char>(' '); };

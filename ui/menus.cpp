@@ -5,6 +5,7 @@
 #include "game/initplay.h"
 #include "game/tools.h"
 #include "game/vars.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -551,7 +552,8 @@ void MENU_PARASK(bool& quit) {
   for (;;) {
     compute_rows();
     MENU_PARASK_DRAWMENU();
-    // TWOSTEPCHOICE waits for the button to be let go before it reads.
+    // Keys typed while the button is still held are dropped too.
+    for (i16 x = 0, y = 0; MOUSEPRESSED(0, x, y);) plat_idle();
     drop_keys();
     SETMOUSEPOS(465, i16(R.btnb - 15));
     MOUSEON();
