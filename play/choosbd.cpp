@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "play/choosbd_view.h"
 #include "play/toolld.h"
+#include "ui/diag.h"
 
 bool DOWNFLAG = false;
 bool TROEFFLAG = false;
@@ -357,12 +358,7 @@ void CHOOSBH(i16 pos, u8& col, i16& num) {
   CHOOSBH_POS = pos;
   if (PGH) {
     // The panel of this card: positions 1 and 2 above, 3 and 4 below.
-    plat_setviewport(10, pos < 3 ? 70 : 125, 120, pos < 3 ? 120 : 175, true);
-    plat_clearviewport();
-    plat_setfillstyle(PLAT_SOLID_FILL, 11);
-    plat_floodfill(1, 1, 7);
-    plat_outtextxy(3, 3, std::to_string(pos) + ":");
-    plat_setviewport(0, 0, GETMX, GETMY, true);
+    CARDPANEL(10, 120, pos, 1, 7);
   }
   MAKERANKS(HAND);
   CORRANKS(HAND);

@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "play/playkind.h"
 #include "play/toolld.h"
+#include "ui/diag.h"
 
 bool PLAYSA = false;
 
@@ -64,12 +65,7 @@ void CHOOSLEAD_CHLEAD1(u8& col, i16& num) {
 void CHOOSLEAD(i16 pos, u8& col, i16& num) {
   if (PGH) {
     // The panel of this card: positions 1 and 2 above, 3 and 4 below.
-    plat_setviewport(300, pos < 3 ? 70 : 125, 410, pos < 3 ? 120 : 175, true);
-    plat_clearviewport();
-    plat_setfillstyle(PLAT_SOLID_FILL, 11);
-    plat_floodfill(2, 2, 1);
-    plat_outtextxy(3, 3, std::to_string(pos) + ":");
-    plat_setviewport(0, 0, GETMX, GETMY, true);
+    CARDPANEL(300, 410, pos, 2, 1);
   }
   SORTLG(HAND);
   MAKERANKS(LEADER);
