@@ -293,7 +293,9 @@ std::string call_text(i16 bid) {
   if (bid == 2) return "XX";
   if (bid >= 11 && bid <= 75 && bid % 10 >= 1 && bid % 10 <= 5)
     return std::to_string(bid / 10) + kDenom.substr(size_t(bid % 10), 1);
-  return "?" + std::to_string(bid);
+  std::string s = "?";  // appended, not prepended: GCC 12's -Wrestrict misfires at -O2
+  s += std::to_string(bid);
+  return s;
 }
 
 bool parse_call(const std::string& text, i16& bid) {

@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZELVORA_TESTS=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" --target zelvora
+scripts/build.sh release
 exec build/release/zelvora "$@"

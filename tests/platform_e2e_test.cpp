@@ -412,3 +412,59 @@ TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program a user runs (scripts/test.sh builds the Release program as
+// scripts/play.sh does and names it here): its title screen shows, and the
+// window's close button ends it with status 0.
+TEST_F(EndToEnd, TheReleaseProgramShowsItsTitleAndClosesCleanly) {
+  const char* given = std::getenv("ZELVORA_RELEASE_PROGRAM");
+  if (!given) GTEST_SKIP() << "ZELVORA_RELEASE_PROGRAM names no program";
+  const std::string prog = given, xwin = kBin + "/zelvora_xwin";
+  ASSERT_TRUE(on_path("Xvfb")) << "Xvfb is not installed";
+  ASSERT_EQ(::access(prog.c_str(), X_OK), 0) << prog;
+  ASSERT_EQ(::access(xwin.c_str(), X_OK), 0) << xwin;
+
+  std::vector<std::uint32_t> title;
+  int fw = 0, fh = 0;
+  plat_headless_click(320, 200, 40);
+  MAIN_STARTUP();
+  plat_set_exit_hook(nullptr);
+  plat_compose_frame(title, fw, fh, false);
+
+  Proc xvfb;
+  std::string num;
+  ASSERT_TRUE(start_xvfb(xvfb, num));
+  ASSERT_FALSE(num.empty()) << "Xvfb did not start";
+  const std::vector<std::string> env = env_for(":" + num);
+  Proc app;
+  ASSERT_TRUE(app.start({prog}, env));
+  const std::string id = window_at_origin(xwin, env);
+  ASSERT_FALSE(id.empty()) << "no window appeared";
+  ASSERT_EQ(run({"xdotool", "mousemove", "--window", id, "635", "345"}, env), 0);
+
+  const std::string png = kBin + "/platform_e2e_release_" + std::to_string(::getpid()) + ".ppm";
+  bool drawn = false;
+  Shot shot;
+  const auto end = Clock::now() + std::chrono::seconds(15);
+  while (!drawn && Clock::now() < end) {
+    if (run({xwin, "grab", id, png}, env) == 0 && read_ppm(png, shot) && shot.w == fw) {
+      long bad = 0;
+      for (int y = 30; y <= 300; ++y)
+        for (int x = 0; x < fw; ++x) {
+          const unsigned char* p = &shot.rgb[(std::size_t(y) * std::size_t(shot.w) + std::size_t(x)) * 3];
+          const std::uint32_t got = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+          bad += got != title[std::size_t(y) * std::size_t(fw) + std::size_t(x)];
+        }
+      drawn = bad == 0;
+    }
+    if (!drawn) ::usleep(100000);
+  }
+  std::remove(png.c_str());
+  EXPECT_TRUE(drawn) << "the title screen";
+  ASSERT_EQ(run({xwin, "close", id}, env), 0);
+  EXPECT_EQ(app.wait_exit(5000), 0);
+}
+
+}  // namespace

@@ -19,6 +19,14 @@ std::string field(int v, std::size_t width) {
   return s;
 }
 
+// "+" before the field, built by appending (a prepended literal trips GCC 12's
+// -Wrestrict at -O2).
+std::string plus_field(int v, std::size_t width) {
+  std::string s = "+";
+  s += field(v, width);
+  return s;
+}
+
 void solid(int col) { plat_setfillstyle(PLAT_SOLID_FILL, col); }
 
 // With the diagnostic display the panel beside the table holds the engines'
@@ -75,8 +83,8 @@ void SHOWRESULT(i16 over, i16 score) {
   else if (over < 0)
     OUTTEXTXYZ(580, 170, field(over, 3));
   else
-    OUTTEXTXYZ(580, 170, "+" + field(over, 2));
-  OUTTEXTXYZ(572, 185, score < 0 ? field(score, 5) : "+" + field(score, 4));
+    OUTTEXTXYZ(580, 170, plus_field(over, 2));
+  OUTTEXTXYZ(572, 185, score < 0 ? field(score, 5) : plus_field(score, 4));
 }
 
 void SHOWTRICKS(i16 n) {
