@@ -24,7 +24,7 @@ bool legal_call(i16 bid, i16 bidl, i16 bidp, i16 bidr, i16 bidv, i16 ronde) {
   return level >= 1 && level <= 7 && denom >= 1 && denom <= 5 && bid > bidv;
 }
 
-static void AUCTION_RESET() {
+void AUCTION_RESET() {
   PASS = 0;
   BIDV = 10;
   BIDL = BIDP = BIDR = BIDNUM = BID = 0;
@@ -70,13 +70,41 @@ void AUCTION_SETTURN() {
   COLR = COL;
 }
 
+// The call in BID is made: checked, shown, read into every picture and booked. True when
+// it ends the auction.
+static bool AUCTION_MAKECALL() {
+  // An illegal call, or a bid in the last round of the record, becomes a pass.
+  if (!legal_call(BID, BIDL, BIDP, BIDR, BIDV, RONDE)) {
+    BID = 0;
+    COL = 0;
+  }
+  DISLGPTN(HAND);
+  SHOWBOD(BID, COL);
+  CORRECT(BID);
+  CORSGMG();
+  if (PGH) DISBIDNA();
+  PASS = BID == 0 ? i16(PASS + 1) : i16(0);
+  BIDSTAT = NEXTBIDSTAT(BIDSTAT, BID);
+  AUCTION_BOOK();
+  DISLGPTN(HAND);
+  BD[RONDE][INDEXX(HAND)] = BID;
+  ++BIDNUM;
+  UNMARKWIND(HAND, u8(CO7));
+  return PASS == 4 || (PASS >= 3 && BIDV > 10);
+}
+
+// The turn of the next caller, up to the engine's choice.
+static void AUCTION_NEXTTURN() {
+  AUCTION_SETTURN();
+  FILLBIDCARDS(BIDL, BIDP, BIDR, BIDV);
+  MARKWIND(HAND, u8(CO14B));
+  if (PGH) DISBIDVOOR();
+}
+
 void AUCTION() {
   AUCTION_RESET();
   for (;;) {
-    AUCTION_SETTURN();
-    FILLBIDCARDS(BIDL, BIDP, BIDR, BIDV);
-    MARKWIND(HAND, u8(CO14B));
-    if (PGH) DISBIDVOOR();
+    AUCTION_NEXTTURN();
     DOEBOD(BID, COL);
     if (WHAND[HAND]) {
       DELAY(PAUSETIME);
@@ -89,25 +117,22 @@ void AUCTION() {
     }
     if (BID == -1) return;
     if (MAINFLAG) return;
-    // An illegal call, or a bid in the last round of the record, becomes a pass.
-    if (!legal_call(BID, BIDL, BIDP, BIDR, BIDV, RONDE)) {
-      BID = 0;
-      COL = 0;
-    }
-    DISLGPTN(HAND);
-    SHOWBOD(BID, COL);
-    CORRECT(BID);
-    CORSGMG();
-    if (PGH) DISBIDNA();
-    PASS = BID == 0 ? i16(PASS + 1) : i16(0);
-    BIDSTAT = NEXTBIDSTAT(BIDSTAT, BID);
-    AUCTION_BOOK();
-    DISLGPTN(HAND);
-    BD[RONDE][INDEXX(HAND)] = BID;
-    ++BIDNUM;
-    UNMARKWIND(HAND, u8(CO7));
-    if (PASS == 4 || (PASS >= 3 && BIDV > 10)) break;
+    if (AUCTION_MAKECALL()) break;
   }
   COLV = u8(BIDV % 10);
   BIDFLAG = false;
+}
+
+bool AUCTION_SCRIPTED(const std::vector<i16>& calls) {
+  AUCTION_RESET();
+  for (const i16 call : calls) {
+    AUCTION_NEXTTURN();
+    DOEBOD(BID, COL);
+    BID = call;
+    COL = call > 10 ? u8(call % 10) : u8(0);
+    if (!legal_call(BID, BIDL, BIDP, BIDR, BIDV, RONDE)) return false;
+    if (AUCTION_MAKECALL()) return false;
+  }
+  AUCTION_NEXTTURN();
+  return true;
 }

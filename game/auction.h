@@ -1,12 +1,23 @@
 // The auction driver: one auction at the current table, from the dealer to its end.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "game/types.h"
 
 // Runs the auction. It ends complete (BIDV, COLV, HANDV, BD rows 1..RONDE, DBF/RDF), or with
 // BID = -1 (the leave button) or with MAINFLAG set (the deal is abandoned).
 void AUCTION();
+
+// The auction's start at the current table: no call yet, stage 1, the bidding box reset.
+void AUCTION_RESET();
+
+// Test and tool seam: starts the auction and makes the given calls from the dealer on, each
+// as the driver makes it (the engine's proposal computed first, as in play; then the given
+// call checked, shown, read into every picture and booked); then sets up the next caller
+// and stops, so DOEBOD can be asked for its call. False when a call is not legal or the
+// auction ends before the last one.
+bool AUCTION_SCRIPTED(const std::vector<i16>& calls);
 
 // The first steps of one call: the caller, its partner and opponents, the round, and
 // the last calls shifted on by one.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "scripted_fixture.h"
 #include "game/auction.h"
 #include "game/initplay.h"
 #include "game/tools.h"
@@ -227,6 +228,36 @@ TEST_F(Auction, PauseByWhoHoldsTheSeats) {
   EXPECT_EQ(PAUSETIME, 0);
   EXPECT_FALSE(BIDFLAG);
   EXPECT_TRUE(turns.empty());  // the computer made every call
+}
+
+}  // namespace
+
+namespace {
+
+// The scripted auction books each call as the driver does and stops before the next one.
+TEST(ScriptedAuction, BooksEachCallAndSetsUpTheNextCaller) {
+  RESETVARS();
+  const fixture::Table t{"AKQ82.K32.Q54.J3", "JT9.AQJ4.K32.AK4", "7654.T98.AJT.Q98", "3.765.9876.T7652", 1, "NS"};
+  ASSERT_TRUE(fixture::scripted(t, {"1S", "P"}));
+  EXPECT_EQ(HAND, 3);
+  EXPECT_EQ(BIDSTAT, 21);
+  EXPECT_EQ(BIDNUM, 2);
+  EXPECT_EQ(BIDV, 14);
+  EXPECT_EQ(BIDP, 14);
+  EXPECT_EQ(BIDR, 0);
+  EXPECT_EQ(BD[1][1], 14);
+  EXPECT_EQ(STATUS[1], 2);      // the opener, read by the inference
+  EXPECT_GE(SGLG[3][1][4], 5);  // South's picture of North's spades after the opening
+  EXPECT_FALSE(KHAND[2]);
+  EXPECT_TRUE(KHAND[1]);
+  // Asking the engine leaves the bookkeeping as it was.
+  (void)fixture::engine_call();
+  EXPECT_EQ(BIDNUM, 2);
+  // A call that may not be made, or one after the end, is refused.
+  RESETVARS();
+  EXPECT_FALSE(fixture::scripted(t, {"1S", "1H"}));
+  RESETVARS();
+  EXPECT_FALSE(fixture::scripted(t, {"P", "P", "P", "P", "1C"}));
 }
 
 }  // namespace
