@@ -178,6 +178,22 @@ TEST_F(Main, TheProgramEndsFromTheMenu) {
   EXPECT_EQ(OPATH, plat_getcwd());
 }
 
+// A tap (press and release between two reads) on the blinking "UIT" confirms
+// it, lit or dark.
+TEST_F(Main, AQuickSecondClickConfirmsTheBlinkingButton) {
+  for (int at : {620, 800}) {  // lit, dark: the first blink after the first click
+    SetUp();
+    plat_headless_click(320, 200, 40);
+    plat_headless_click(150, 300, 500);
+    plat_headless_click(150, 300, at, 0);
+    plat_headless_click(150, 300, 5000);  // only reached when the tap is lost
+    char name[] = "zelvora";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(MAIN(1, argv), 0);
+    EXPECT_LT(plat_headless_millis(), 1500) << at << ": the tap was lost";
+  }
+}
+
 // The whole program on one shuffled deal: title screen, the menu with South
 // given to the computer, the auction and the play by the computer at all four
 // seats, the print question, the menu again with the next board, "UIT".
