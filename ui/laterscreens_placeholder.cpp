@@ -1,8 +1,6 @@
-// PLACEHOLDER: the deal-file screens, the preference and colour files and the
-// printed deal come with later issues; until then no question is asked and the
-// defaults stay.
+// PLACEHOLDER: the deal-file screens and the preference and colour files come
+// with later issues; until then no question is asked and the defaults stay.
 #include "ui/menus2.h"
-#include "ui/printout.h"
 
 // PLACEHOLDER: no save question; the answer is no.
 bool SAVEASK(i16, i16) { return false; }
@@ -12,5 +10,3 @@ void SAVESPEL(bool& ok) { ok = false; }
 void LOADPREFS() {}
 // PLACEHOLDER: no colour file is read; the defaults stay.
 void LOADCOL() {}
-// PLACEHOLDER: nothing is printed.
-void PRINT() {}
