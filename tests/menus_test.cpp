@@ -368,6 +368,7 @@ TEST_F(Menus, CtrlPSendsAFormFeedWhenPrintingIsOn) {
 TEST_F(Menus, SecondMenuComesBackToTheMenu) {
   SPELNR = 17;
   confirm(kTweede, kButtonY);
+  confirm(480, 287);  // the second menu's "UIT"
   click(kUnits, kDealY);
   confirm(kUit, kButtonY);
   EXPECT_TRUE(parask());

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "game/mainprog.h"
 #include "game/vars.h"
 #include "platform/app.h"
+#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform_e2e/demo_scene.h"
@@ -171,6 +173,30 @@ std::string window_at_origin(const std::string& xwin, const std::vector<std::str
   }
   id = id.substr(0, id.find('\n'));
   return run({"xdotool", "windowmove", id, "0", "0"}, env) == 0 ? id : "";
+}
+
+// The processor time a process has used so far, in clock ticks.
+long cpu_ticks(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const auto close = all.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream rest(all.substr(close + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14) utime = std::stol(field);
+    if (i == 15) stime = std::stol(field);
+  }
+  return utime + stime;
+}
+
+// The share of one processor a process uses over ms milliseconds.
+double cpu_share(pid_t pid, int ms) {
+  const long a = cpu_ticks(pid);
+  ::usleep(useconds_t(ms) * 1000);
+  const long b = cpu_ticks(pid);
+  return double(b - a) / double(::sysconf(_SC_CLK_TCK)) / (ms / 1000.0);
 }
 
 struct Shot {
@@ -600,6 +626,77 @@ TEST_F(EndToEnd, TheReleaseProgramShowsItsTitleAndClosesCleanly) {
   ASSERT_FALSE(w.num.empty()) << "Xvfb did not start";
   ASSERT_TRUE(w.start({prog}, "release")) << "no window appeared";
   EXPECT_TRUE(w.shows(title, 30, 300, 15)) << "the title screen";
+  // Waiting for a key costs next to nothing (a loaded machine has room to spare).
+  EXPECT_LT(cpu_share(w.app.pid, 2000), 0.05) << "the title screen should idle";
+  ASSERT_TRUE(w.close());
+  EXPECT_EQ(w.app.wait_exit(5000), 0);
+}
+
+// Started with the mouse, the user's first call is a pass by Enter twice: the
+// pointer the bidding box puts on the pass card stays there although the
+// button-up of the click on "SPEEL" comes after it.
+TEST_F(EndToEnd, ADealStartedByTheMousePassesByEnterTwice) {
+  std::string why;
+  if (!program_runs(why)) GTEST_SKIP() << why;
+  const std::string prog = kBin + "/zelvora";
+  plat_initgraph(350);
+  for (int c = 0; c < 16; ++c) plat_putpixel(c, 0, c);
+  std::vector<std::uint32_t> probe;
+  int fw = 0, fh = 0;
+  plat_compose_frame(probe, fw, fh, false);
+
+  ProgramWindow w;
+  w.fw = fw;
+  ASSERT_TRUE(w.xserver());
+  if (w.num.empty()) GTEST_SKIP() << "Xvfb did not start";
+  ASSERT_TRUE(w.start({prog}, "mouse")) << "no window appeared";
+  const std::vector<std::string>& env = w.env;
+  const std::string& id = w.id;
+  // Waits up to s seconds for the window's picture to pass the test.
+  auto until = [&](int s, const std::function<bool()>& test) {
+    const auto end = Clock::now() + std::chrono::seconds(s);
+    while (Clock::now() < end) {
+      if (w.grab() && test()) return true;
+      ::usleep(100000);
+    }
+    return false;
+  };
+  // The title, then the menu: South to deal (the dealer's box clicked twice),
+  // and "SPEEL" clicked twice with the mouse, the second press held while the
+  // deal starts, so its release comes after South's call has set the pointer.
+  ASSERT_EQ(run({"xdotool", "mousemove", "--window", id, "320", "200", "click", "1"}, env), 0);
+  ::usleep(500000);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(run({"xdotool", "mousemove", "--window", id, "348", "78", "click", "1"}, env), 0);
+    ::usleep(300000);
+  }
+  ASSERT_EQ(run({"xdotool", "mousemove", "--window", id, "480", "302", "click", "1"}, env), 0);
+  ::usleep(300000);
+  ASSERT_EQ(run({"xdotool", "mousedown", "1"}, env), 0);
+  ::usleep(500000);
+  ASSERT_EQ(run({"xdotool", "mouseup", "1"}, env), 0);
+  // South's first call: the pointer's arrow on the green pass card, its tip at
+  // (618, 285): black outline, white inside.
+  const std::uint32_t white = 0xFFFFFF, black = 0;
+  ASSERT_TRUE(until(20, [&] {
+    return w.px(618, 285) == black && w.px(618, 286) == black && w.px(619, 286) == black &&
+           w.px(618, 287) == black && w.px(619, 287) == white && w.px(620, 287) == black;
+  })) << "the pointer never came to the pass card";
+  ASSERT_EQ(w.keys("Return", 1), 0);
+  ::usleep(600000);
+  ASSERT_EQ(w.keys("Return", 1), 0);
+  // "pas" in South's column of the first round, in COF1.
+  const std::uint32_t ink = probe[1];
+  EXPECT_TRUE(until(10, [&] {
+    const std::string pas = "pas";
+    for (std::size_t i = 0; i < pas.size(); ++i) {
+      const std::uint8_t* g = plat_glyph(static_cast<unsigned char>(pas[i]));
+      for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+          if (((g[r] >> (7 - c)) & 1) && w.px(513 + 8 * int(i) + c, 40 + r) != ink) return false;
+    }
+    return true;
+  })) << "no pass was booked for South";
   ASSERT_TRUE(w.close());
   EXPECT_EQ(w.app.wait_exit(5000), 0);
 }

@@ -172,6 +172,20 @@ int TWOSTEPCHOICE(const TwoStep& d) {
   unsigned char ch = ' ';
   i16 x = 0, y = 0;
   auto key_ends = [&] { return ch != ' ' && d.key && d.key(ch); };
+  // The button down now, or a press since the last click taken (one that came
+  // and went between two reads, or that the blink's own reads saw): the click,
+  // at the pointer or where it was pressed.
+  auto clicked = [&](i16& cx, i16& cy) {
+    int px = 0, py = 0;
+    if (MOUSEPRESSED(0, cx, cy)) {
+      (void)plat_mouse_take_press(px, py);
+      return true;
+    }
+    if (!plat_mouse_take_press(px, py)) return false;
+    cx = i16(px);
+    cy = i16(py);
+    return true;
+  };
   // A click or Enter; false when the dialog's key hook ends the confirmation.
   auto blink_until_click = [&](const Kept& sel) {
     for (;;) {
@@ -187,7 +201,7 @@ int TWOSTEPCHOICE(const TwoStep& d) {
       }
       CURSMOUSE(ch);
       if (key_ends()) return false;
-      if (MOUSEPRESSED(0, x, y)) return true;
+      if (clicked(x, y)) return true;
       if (ch == KC_ENTER || (d.hover && d.hover(sel.t))) {
         GETMOUSEPOS(x, y);
         return true;
@@ -197,12 +211,14 @@ int TWOSTEPCHOICE(const TwoStep& d) {
 
   MOUSEON();
   wait_left_up();
+  int px = 0, py = 0;
+  (void)plat_mouse_take_press(px, py);  // clicks from before the dialog
   int t = 0;
   while (t == 0) {
     for (;;) {
       CURSMOUSE(ch);
       if (key_ends()) return 0;
-      if (MOUSEPRESSED(0, x, y)) break;
+      if (clicked(x, y)) break;
       if (ch == KC_ENTER) {
         GETMOUSEPOS(x, y);
         break;
