@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "printer_fixture.h"
 #include "game/auction.h"
 #include "game/initplay.h"
 #include "game/mainprog.h"
@@ -286,6 +287,37 @@ TEST_F(Main, APlayedBoardAdvancesToTheNext) {
   EXPECT_EQ(KWETS, 1);
   // The play gave the cards back.
   EXPECT_TRUE(fixture::deal_is_whole());
+}
+
+// "ja" to the print question prints the deal just played, its cards back in
+// their hands, before the next board's number.
+TEST_F(Main, JaToThePrintQuestionPrintsTheDeal) {
+  fixture::PrinterSeam printer;
+  start();
+  board(99, 4, 16);
+  strong_deal();
+  keys({CTRLG});
+  plat_headless_click(50, print_question_y + 15, 1000);  // "ja", twice
+  plat_headless_click(50, print_question_y + 15, 1500);
+  MAIN_BOARD();
+  ASSERT_GT(BIDV, 10);
+  EXPECT_EQ(SPELNR, 1);
+  const auto page = printer.lines();
+  ASSERT_GE(page.size(), 15u);
+  const char* diagram[] = {
+      "      SPEL 99", "       W/ OW", "", "                AHVB", "                AHVB", "                AHV",
+      "                AH", "         432          T987", "         -            T987", "         432          BT9",
+      "         8765432      VB", "                65", "                65432", "                8765",
+      "                T9"};
+  for (std::size_t i = 0; i < 15; ++i) {
+    std::string left = page[i].substr(0, 36);
+    left.erase(left.find_last_not_of(' ') + 1);
+    EXPECT_EQ(left, diagram[i]) << i + 1;
+  }
+  EXPECT_EQ(page[2].substr(36), "          HET BIEDEN:         ");
+  bool score = false;
+  for (const auto& l : page) score = score || l.substr(36, 15) == "     NZ SCORE :";
+  EXPECT_TRUE(score);
 }
 
 // Any other key starts the play without handing it over; the trick prompts

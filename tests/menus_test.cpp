@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "printer_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
 #include "platform/graphics.h"
@@ -349,6 +350,18 @@ TEST_F(Menus, CtrlPIsNoClick) {
     EXPECT_FALSE(parask()) << printpos;
     EXPECT_EQ(OHAND, EAST) << printpos;
     EXPECT_FALSE(plat_keypressed());
+  }
+}
+
+TEST_F(Menus, CtrlPSendsAFormFeedWhenPrintingIsOn) {
+  for (bool printpos : {true, false}) {
+    SetUp();
+    fixture::PrinterSeam printer;
+    PRINTPOS = printpos;
+    key(KC_CTRLP);
+    confirm(kUit, kButtonY);
+    EXPECT_TRUE(parask()) << printpos;
+    EXPECT_EQ(printer.printed(), printpos ? "\f" : "") << printpos;
   }
 }
 
