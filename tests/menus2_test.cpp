@@ -203,6 +203,33 @@ TEST_F(Menu2, EnterTwiceLeavesAndThePointerIsLetGo) {
   EXPECT_EQ(y, 340);
 }
 
+// A key cuts the lit and the dark phase of a blinking button short: the
+// second Enter confirms at once, not at the end of the blink.
+TEST_F(Menu2, EnterWhileAButtonBlinksConfirmsAtOnce) {
+  struct Case {
+    bool colours;
+    int enter_at;  // the first Enter at 100 selects; the blink is lit from about 135 to 275
+    const char* phase;
+  };
+  const Case cases[] = {
+      {false, 160, "lit"}, {false, 420, "dark"}, {true, 160, "lit"}, {true, 420, "dark"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    if (c.colours)
+      plat_headless_move(kColourUit, kColourButtonY, 50);
+    else
+      plat_headless_move(kUit, kButtonY, 50);
+    plat_headless_key(KC_ENTER, 100);
+    plat_headless_key(KC_ENTER, c.enter_at);
+    if (c.colours)
+      COLORMENU();
+    else
+      DRAWMENU2();
+    EXPECT_LT(plat_headless_millis(), c.enter_at + 40) << (c.colours ? "colour menu, " : "second menu, ") << c.phase;
+  }
+}
+
 TEST_F(Menu2, AnOptionClickedWhileAButtonBlinksActsAtOnce) {
   click(kUit, kButtonY, 500);
   click(kNee, pair_y(SAVE), 500);

@@ -35,14 +35,16 @@ void drop_keys() {
 
 bool key_or_left() { return plat_keypressed() || left_down(); }
 
-// Up to n steps of 10 ms; false as soon as the left button is down. Keys wait
-// for the end of the blink phase, so typing does not cut it short.
-bool quiet_for(int n) {
+// Up to n steps of 10 ms; false as soon as the left button is down, or with
+// keys a key is waiting. Otherwise keys wait for the end of the blink phase,
+// so typing does not cut it short.
+bool quiet_for(int n, bool keys) {
+  auto stirred = [keys] { return left_down() || (keys && plat_keypressed()); };
   for (int i = 0; i < n; ++i) {
-    if (left_down()) return false;
+    if (stirred()) return false;
     DELAY(10);
   }
-  return !left_down();
+  return !stirred();
 }
 
 std::string right_aligned(int v, std::size_t width) {
@@ -194,9 +196,9 @@ int TWOSTEPCHOICE(const TwoStep& d) {
       DELAY(d.pause);
       if (!key_or_left()) {
         d.highlight(sel.t);
-        if (quiet_for(d.onsteps) && !(d.keyskips && plat_keypressed())) {
+        if (quiet_for(d.onsteps, d.keycuts) && !(d.keyskips && plat_keypressed())) {
           sel.put_back();
-          quiet_for(d.offsteps);
+          quiet_for(d.offsteps, d.keycuts);
         }
       }
       CURSMOUSE(ch);

@@ -88,6 +88,7 @@ TwoStep button_choice(const Button* b, int y1, int first_button, i16 onsteps, i1
   d.pause = 35;
   d.onsteps = onsteps;
   d.offsteps = offsteps;
+  d.keycuts = true;
   return d;
 }
 
