@@ -484,6 +484,15 @@ TEST_F(Menus, ThroughTheMenuByHand) {
   EXPECT_EQ(SPV, 3);
 }
 
+// On the entry screen a key cuts the blink short: Enter typed while "UIT" is
+// lit confirms it at once, not at the end of the blink cycle.
+TEST_F(Menus, EnterWhileAnEntryCommandBlinksActsAtOnce) {
+  click(button_x(UIT), kCmdY, 100);  // selected at 100, let go at 150
+  key(KC_ENTER);                     // at 200, in the lit phase
+  EXPECT_FALSE(entry());
+  EXPECT_LT(plat_headless_millis(), 260);
+}
+
 TEST_F(Menus, SpeelRefusedUntilEveryHandIsWhole) {
   card(SPADES, 1);
   confirm(button_x(SPEEL), kCmdY);  // refused

@@ -661,6 +661,7 @@ void MENU_HANDINVOER(bool& ok) {
   d.pause = 0;
   d.onsteps = 13;
   d.offsteps = 26;
+  d.keycuts = true;  // here a pending key cuts the blink short too
   for (;;) {
     const int t = TWOSTEPCHOICE(d);
     MOUSEOFF();
