@@ -9,8 +9,6 @@ void VOLG1(i16& bid) { bid = 0; }
 void VOLG4(i16& bid) { bid = 0; }
 // PLACEHOLDER: sandwich-seat rules.
 void SANDWICH(i16& bid) { bid = 0; }
-// PLACEHOLDER: responder's first call.
-void RESPONCE(i16& bid) { bid = 0; }
 // PLACEHOLDER: opener's rebid.
 void REBID(i16& bid) { bid = 0; }
 // PLACEHOLDER: general call chooser.

@@ -286,7 +286,10 @@ TEST_F(Doebod, AWholeAuctionRuns) {
   }
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls[0], "1S");
-  EXPECT_EQ(calls.size(), 4u);
+  // This auction reads no call into the pictures, so South sees no spade fit and
+  // answers in no trump; the calls after the response are still passes.
+  ASSERT_EQ(calls.size(), 6u);
+  EXPECT_EQ(calls[2], "2NT");
 }
 
 }  // namespace
