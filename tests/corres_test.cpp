@@ -88,7 +88,7 @@ TEST(ResponseInference, EveryKindOfResponse) {
       {{"A73.AK832.Q82.72", "Q82.J96.K94.AJ96", "KJ954.54.J65.Q54", "T6.QT7.AT73.KT83", 1}, {"1H", "X", "1S"},
        {0, 0, 0, 0, 5}, {0, 6, 6, 4, 7}, 5, 18, 24, FORCED, 20},
       // 1H over 1C and a 1D overcall: four hearts, less strength
-      {{"A73.K83.Q82.KQ72", "QT82.T72.K96.AT8", "K54.QJ54.J54.654", "J96.A96.AT73.J93", 1}, {"1C", "1D", "1H"},
+      {{"A73.K83.Q82.KQ72", "QT82.T72.AKT976.", "K54.QJ54.J54.654", "J96.A96.3.AJT983", 1}, {"1C", "1D", "1H"},
        {0, 0, 0, 4, 0}, {0, 6, 6, 7, 5}, 5, 16, 24, FORCED, 20},
       // 1NT over 1C: the suits above clubs 1 to 3, clubs at most 5
       {{"A73.K83.Q82.KQ72", "KJ96.Q94.AT63.T8", "542.J65.K75.A654", "QT8.AT72.J94.J93", 1}, {"1C", "P", "1NT"},
@@ -103,7 +103,7 @@ TEST(ResponseInference, EveryKindOfResponse) {
       {{"A73.K83.Q82.KQ72", "KJ96.Q962.T753.T", "542.J5.AK.A98654", "QT8.AT74.J964.J3", 1}, {"1C", "P", "2C"},
        {0, 5, 1, 0, 0}, {0, 8, 5, 3, 3}, 9, 20, 20, FORCED, 20},
       // 2C over 1C and an overcall: the weak raise, not forcing
-      {{"A73.K83.Q82.KQ72", "KJ96.Q962.T753.T", "542.J5.AK.A98654", "QT8.AT74.J964.J3", 1}, {"1C", "1H", "2C"},
+      {{"A73.K83.Q82.KQ72", "KJ96.AQT9762.T7.", "542.J5.AK.A98654", "QT8.4.J96543.JT3", 1}, {"1C", "1H", "2C"},
        {0, 4, 1, 0, 0}, {0, 8, 5, 3, 3}, 6, 10, 24, 0, 20},
       // Stayman over 1NT: majors at most 4, minors at most 5
       {{"AQ3.A93.K82.Q872", "T86.KT72.QT7.AT6", "KJ54.Q54.654.K54", "972.J86.AJ93.J93", 1}, {"1NT", "P", "2C"},
@@ -157,10 +157,10 @@ TEST(ResponseInference, EveryKindOfResponse) {
       {{"AKQ3.AK3.AK2.K72", "T86.T862.973.QT6", "J54.QJ4.QJ54.854", "972.975.T86.AJ93", 1}, {"2C", "P", "2NT"},
        {0, 0, 0, 0, 0}, {0, 5, 5, 4, 4}, 5, 15, 24, FORCED | GAMEFORCE, 20},
       // a double of 2S over 2C: short in spades, the other suits
-      {{"AKQ3.AK3.AK2.K72", "J972.972.T83.QT6", "54.QJ54.Q654.854", "T86.T86.J97.AJ93", 1}, {"2C", "2S", "X"},
+      {{"AKQ3.AK3.AK2.K72", "JT98762.972.T83.", "54.QJ54.Q654.854", ".T86.J97.AQJT963", 1}, {"2C", "2S", "X"},
        {0, 3, 3, 4, 0}, {0, 5, 5, 5, 3}, 4, 9, 25, FORCED | GAMEFORCE, 20},
       // a double of 4S over 2C: spades 3 to 5, game forcing only
-      {{"AKQ3.AK3.AK2.K72", "J972.972.T83.QT6", "54.QJ54.Q654.854", "T86.T86.J97.AJ93", 1}, {"2C", "4S", "X"},
+      {{"AKQ3.AK3.AK2.K72", "JT98762.T86.J97.", "54.QJ54.Q654.854", ".972.T83.AQJT963", 1}, {"2C", "4S", "X"},
        {0, 0, 0, 0, 3}, {0, 0, 0, 0, 5}, 3, 10, 27, GAMEFORCE, 20},
       // 2S over 2D: six spades
       {{"A2.2.AKQ32.AKJ32", "T73.KT863.T86.T8", "KQJ954.Q4.54.654", "86.AJ975.J97.Q97", 1}, {"2D", "P", "2S"},
@@ -172,7 +172,7 @@ TEST(ResponseInference, EveryKindOfResponse) {
       {{"A73.AK832.Q82.72", "KJ82.J96.K93.KT8", "954.54.J654.Q654", "QT6.QT7.AT7.AJ93", 1}, {"1H", "P", "P"},
        {0, 0, 0, 0, 0}, {0, 7, 7, 5, 7}, 0, 7, 28, 0, 20},
       // the negative double of 1H over 1C: diamonds and spades, short hearts
-      {{"A73.K83.Q82.KQ72", "Q96.AJ96.K96.AT8", "KJ54.54.AJ54.654", "T82.QT72.T73.J93", 1}, {"1C", "1H", "X"},
+      {{"A73.K83.Q82.KQ72", "Q96.AQJT976.K96.", "KJ54.54.AJ54.654", "T82.2.T73.AJT983", 1}, {"1C", "1H", "X"},
        {0, 0, 4, 0, 4}, {0, 4, 6, 3, 6}, 7, 19, 24, FORCED, 20},
       // a redouble of 1C doubled: four clubs, 12 points or more
       {{"A73.K83.Q82.KQ72", "QT82.J962.J96.T6", "K54.A5.K54.AJ954", "J96.QT74.AT73.83", 1}, {"1C", "X", "XX"},
@@ -199,7 +199,7 @@ TEST(ResponseInference, EveryKindOfResponse) {
       {{"A73.AK832.Q82.72", "QT82.96.953.J964", "K54.QJ54.AKJ6.KQ", "J96.T7.T74.AT853", 1}, {"1H", "P", "4NT"},
        {0, 0, 0, 3, 0}, {0, 0, 0, 0, 0}, 12, 17, 17, ACEASK, 20},
       // 3H over 1NT and a 2H overcall: the cue bid
-      {{"AQ3.A93.K82.Q872", "J972.QT72.T73.J9", "K54.54.QJ54.K654", "T86.KJ86.A96.AT3", 1}, {"1NT", "2H", "3H"},
+      {{"AQ3.A93.K82.Q872", "J972.KQJT872.T7.", "K54.54.QJ54.K654", "T86.6.A963.AJT93", 1}, {"1NT", "2H", "3H"},
        {0, 2, 2, 0, 0}, {0, 4, 4, 3, 4}, 8, 18, 22, FORCED, 20},
       // 2NT over 1C doubled: five clubs
       {{"A73.K83.Q82.KQ72", "QT82.QT62.K96.T6", "K54.95.J54.AJ954", "J96.AJ74.AT73.83", 1}, {"1C", "X", "2NT"},
@@ -233,7 +233,7 @@ TEST(ResponseInference, SplintersAndCueBidsAgreePartnersSuit) {
   EXPECT_EQ(CUETAB[SOUTH][CLUBS], -1);  // over the opening itself it is a splinter, not a control
   // Over an overcall the cue shows the control, and denies the cheaper suits but partner's.
   RESETVARS();
-  const fixture::Table o{"AK832.A73.Q82.72", "QJT7.T82.T7.KQJ8", "5.KQ54.AKJ6.A954", "964.J96.9543.T63", 1};
+  const fixture::Table o{"AK832.A73.Q82.72", "QJ7.82.T7.KQJT86", "5.KQ54.AKJ6.A954", "T964.JT96.9543.3", 1};
   ASSERT_TRUE(fixture::scripted(o, {"1S", "2C", "4D"}));
   EXPECT_EQ(CUETAB[SOUTH][DIAMONDS], 1);
   EXPECT_EQ(CUETAB[SOUTH][CLUBS], -10);

@@ -42,19 +42,19 @@ TEST(Response, OneNoTrump) {
       // 2 points
       {{"AQ3.A93.K82.Q872", "KT72.QT7.AT7.AT6", "854.654.J654.J54", "J96.KJ82.Q93.K93", 1}, {"1NT", "P"}, "P"},
       // four hearts, 9 points over 2H: the double
-      {{"AQ3.A93.K82.Q872", "J972.T72.J96.AJ9", "K54.KJ54.Q54.654", "T86.Q86.AT73.KT3", 1}, {"1NT", "2H"}, "X"},
+      {{"AQ3.A93.K82.Q872", "J972.QT8762.J96.", "K54.KJ54.Q54.654", "T86..AT73.AKJT93", 1}, {"1NT", "2H"}, "X"},
       // king-queen doubleton of hearts, 10 points over 2H: 2NT
-      {{"AQ3.A93.K82.Q872", "J972.T752.Q93.K9", "K54.KQ.J654.J654", "T86.J864.AT7.AT3", 1}, {"1NT", "2H"}, "2NT"},
+      {{"AQ3.A93.K82.Q872", "J972.JT87652.Q9.", "K54.KQ.J654.J654", "T86.4.AT73.AKT93", 1}, {"1NT", "2H"}, "2NT"},
       // 10 points, no heart honour over 2H: the cue bid
-      {{"AQ3.A93.K82.Q872", "J972.QT72.T73.J9", "K54.54.QJ54.K654", "T86.KJ86.A96.AT3", 1}, {"1NT", "2H"}, "3H"},
+      {{"AQ3.A93.K82.Q872", "J972.KQJT872.T7.", "K54.54.QJ54.K654", "T86.6.A963.AJT93", 1}, {"1NT", "2H"}, "3H"},
       // 5 points over 2H
-      {{"AQ3.A93.K82.Q872", "KT72.QT72.J93.J9", "854.54.Q654.K654", "J96.KJ86.AT7.AT3", 1}, {"1NT", "2H"}, "P"},
+      {{"AQ3.A93.K82.Q872", "KT72.KQJT872.J9.", "854.54.Q654.K654", "J96.6.AT73.AJT93", 1}, {"1NT", "2H"}, "P"},
       // five spades, vhcp 9 below the losers over 2D
-      {{"AQ3.A93.K82.Q872", "T72.Q862.J96.AJ9", "KJ954.J4.Q54.654", "86.KT75.AT73.KT3", 1}, {"1NT", "2D"}, "2S"},
+      {{"AQ3.A93.K82.Q872", "T72.Q862.AJT976.", "KJ954.J4.Q54.654", "86.KT75.3.AKJT93", 1}, {"1NT", "2D"}, "2S"},
       // five clubs, vhcp 10 below the losers over 2H
-      {{"AQ3.A93.K82.Q872", "KT82.QT72.J96.A6", "654.54.Q54.KJ954", "J97.KJ86.AT73.T3", 1}, {"1NT", "2H"}, "P"},
+      {{"AQ3.A93.K82.Q872", "KT82.KQJT872.J9.", "654.54.Q54.KJ954", "J97.6.AT763.AT63", 1}, {"1NT", "2H"}, "P"},
       // five hearts over 2H: the penalty double
-      {{"AQ3.A93.K82.Q872", "KT86.K72.QT7.AT6", "54.QJ854.654.K54", "J972.T6.AJ93.J93", 1}, {"1NT", "2H"}, "X"},
+      {{"AQ3.A93.K82.Q872", "KT86.KT762.AJ93.", "54.QJ854.654.K54", "J972..QT7.AJT963", 1}, {"1NT", "2H"}, "X"},
       // 9 points after the double: no rule
       {{"AQ3.A93.K82.Q872", "J972.T72.J96.AJ9", "K54.KJ54.Q54.654", "T86.Q86.AT73.KT3", 1}, {"1NT", "X"}, "-"},
   });
@@ -75,13 +75,13 @@ TEST(Response, TwoLevelOpeningsAndTwoNoTrump) {
       // six clubs, 6 points: 2D
       {{"AKQ3.AK3.AK2.K72", "J972.T86.Q975.A6", "54.Q54.J4.QJ9854", "T86.J972.T863.T3", 1}, {"2C", "P"}, "2D"},
       // two spades, four hearts, 5 points over 2S: the double
-      {{"AKQ3.AK3.AK2.K72", "J972.972.T83.QT6", "54.QJ54.Q654.854", "T86.T86.J97.AJ93", 1}, {"2C", "2S"}, "X"},
+      {{"AKQ3.AK3.AK2.K72", "JT98762.972.T83.", "54.QJ54.Q654.854", ".T86.J97.AQJT963", 1}, {"2C", "2S"}, "X"},
       // three spades, 5 points over 2S
-      {{"AKQ3.AK3.AK2.K72", "J97.T862.T83.QT6", "654.QJ5.Q654.854", "T82.974.J97.AJ93", 1}, {"2C", "2S"}, "P"},
+      {{"AKQ3.AK3.AK2.K72", "JT9872.T862.T83.", "654.QJ5.Q654.854", ".974.J97.AQJT963", 1}, {"2C", "2S"}, "P"},
       // four diamonds over 3D: no double, pass
-      {{"AKQ3.AK3.AK2.K72", "J972.974.J97.AT6", "54.QJ5.Q654.Q854", "T86.T862.T83.J93", 1}, {"2C", "3D"}, "P"},
+      {{"AKQ3.AK3.AK2.K72", "J972.974.JT9873.", "54.QJ5.Q654.Q854", "T86.T862..AJT963", 1}, {"2C", "3D"}, "P"},
       // two diamonds, three spades and four hearts over 3D: the double
-      {{"AKQ3.AK3.AK2.K72", "T74.T86.QT86.AT6", "J95.QJ54.54.Q854", "862.972.J973.J93", 1}, {"2C", "3D"}, "X"},
+      {{"AKQ3.AK3.AK2.K72", "T74.T86.QJT9876.", "J95.QJ54.54.Q854", "862.972.3.AJT963", 1}, {"2C", "3D"}, "X"},
       // nothing to show: 2H
       {{"A2.2.AKQ32.AKJ32", "KJ83.KT86.J97.T8", "9654.Q54.654.654", "QT7.AJ973.T8.Q97", 1}, {"2D", "P"}, "2H"},
       // six spades with 8 points: 2S
@@ -91,11 +91,11 @@ TEST(Response, TwoLevelOpeningsAndTwoNoTrump) {
       // seven clubs, 7 points: 2C raised to 3C
       {{"AKQ32.AKJ32.A2.2", "J974.T86.Q973.T7", "5.54.J54.KQJ8543", "T86.Q97.KT86.A96", 1}, {"2D", "P"}, "3C"},
       // king-jack-small of hearts over 2H: 2NT
-      {{"A2.2.AKQ32.AKJ32", "KJ97.AT863.T7.T8", "654.KJ5.9654.654", "QT83.Q974.J8.Q97", 1}, {"2D", "2H"}, "2NT"},
+      {{"A2.2.AKQ32.AKJ32", "KJ97.AQT98763.T.", "654.KJ5.9654.654", "QT83.4.J87.QT987", 1}, {"2D", "2H"}, "2NT"},
       // no heart stopper of that kind over 2H: pass
-      {{"A2.2.AKQ32.AKJ32", "KJ97.AJ973.T7.T8", "654.K54.9654.654", "QT83.QT86.J8.Q97", 1}, {"2D", "2H"}, "P"},
+      {{"A2.2.AKQ32.AKJ32", "KJ97.AQJT9873.T.", "654.K54.9654.654", "QT83.6.J87.QT987", 1}, {"2D", "2H"}, "P"},
       // two spades, four hearts over 3S: the double
-      {{"A2.2.AKQ32.AKJ32", "KJ973.K973.T7.97", "54.QJ54.9654.Q54", "QT86.AT86.J8.T86", 1}, {"2D", "3S"}, "X"},
+      {{"A2.2.AKQ32.AKJ32", "KQJT9876.AT86.J.", "54.QJ54.9654.Q54", "3.K973.T87.T9876", 1}, {"2D", "3S"}, "X"},
       // three hearts, 7 points
       {{"A3.KQJ854.854.72", "QT86.A3.AT3.AQ96", "K54.T76.QJ96.J54", "J972.92.K72.KT83", 1}, {"2H", "P"}, "3H"},
       // three hearts, 13 points
@@ -105,7 +105,7 @@ TEST(Response, TwoLevelOpeningsAndTwoNoTrump) {
       // six spades, few losers: 1S raised to 2S
       {{"A3.KQJ854.854.72", "T72.T73.T73.AQT8", "KQJ964.2.AQJ.654", "85.A96.K962.KJ93", 1}, {"2H", "P"}, "2S"},
       // six spades over 2S: the bid equals the overcall, pass
-      {{"A3.KQJ854.854.72", "T72.T73.T73.AQT8", "KQJ964.2.AQJ.654", "85.A96.K962.KJ93", 1}, {"2H", "2S"}, "P"},
+      {{"A3.KQJ854.854.72", "T8752.A96.K962.K", "KQJ964.2.AQJ.654", ".T73.T73.AQJT983", 1}, {"2H", "2S"}, "P"},
       // three spades, 7 points
       {{"AQJ854.A3.854.72", "T3.KT86.AQ72.KT8", "K96.Q54.J96.J654", "72.J972.KT3.AQ93", 1}, {"2S", "P"}, "3S"},
       // three spades, 12 points
@@ -131,7 +131,7 @@ TEST(Response, TwoLevelOpeningsAndTwoNoTrump) {
       // 1 point
       {{"AK3.AK3.KQ82.K72", "QT72.J97.A93.QT6", "954.654.J654.954", "J86.QT82.T7.AJ83", 1}, {"2NT", "P"}, "P"},
       // over an overcall: no rule
-      {{"AK3.AK3.KQ82.K72", "J972.T86.A93.Q96", "Q54.Q54.J654.J54", "T86.J972.T7.AT83", 1}, {"2NT", "3C"}, "-"},
+      {{"AK3.AK3.KQ82.K72", "J972.T8..AQT9863", "Q54.Q54.J654.J54", "T86.J9762.AT973.", 1}, {"2NT", "3C"}, "-"},
       // 13 points after the double: no suit to count in partner's no trump, no rule
       {{"AK3.AK3.KQ82.K72", "T86.T862.96.AT85", "QJ54.QJ4.AJ54.Q4", "972.975.T73.J963", 1}, {"2NT", "X"}, "-"},
   });

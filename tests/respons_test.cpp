@@ -49,39 +49,39 @@ TEST(Response, OneClubOpponentSilent) {
 TEST(Response, OneClubOverAnOvercall) {
   run({
       // four diamonds and four spades over 1H: the negative double
-      {{"A73.K83.Q82.KQ72", "Q96.AJ96.K96.AT8", "KJ54.54.AJ54.654", "T82.QT72.T73.J93", 1}, {"1C", "1H"}, "X"},
+      {{"A73.K83.Q82.KQ72", "Q96.AQJT976.K96.", "KJ54.54.AJ54.654", "T82.2.T73.AJT983", 1}, {"1C", "1H"}, "X"},
       // five spades, 9 points: 1S instead of the double
-      {{"A73.K83.Q82.KQ72", "Q96.QT74.K96.AT8", "KJ542.5.AJ54.654", "T8.AJ962.T73.J93", 1}, {"1C", "1H"}, "1S"},
+      {{"A73.K83.Q82.KQ72", "Q96.AQJT974.K96.", "KJ542.5.AJ54.654", "T8.62.T73.AJT983", 1}, {"1C", "1H"}, "1S"},
       // five hearts behind the overcaller: the trap pass
-      {{"A73.K83.Q82.KQ72", "KJ96.752.K96.AT8", "54.AQJT9.J54.654", "QT82.64.AT73.J93", 1}, {"1C", "1H"}, "P"},
+      {{"A73.K83.Q82.KQ72", "KJ96.76542.AT73.", "54.AQJT9.J54.654", "QT82..K96.AJT983", 1}, {"1C", "1H"}, "P"},
       // four hearts with 6 points in them, no five-card major: the trap pass
-      {{"A73.K83.Q82.KQ72", "KT82.752.K96.AT8", "J54.AQT9.J54.654", "Q96.J64.AT73.J93", 1}, {"1C", "1H"}, "P"},
+      {{"A73.K83.Q82.KQ72", "KT82.J76542.K96.", "J54.AQT9.J54.654", "Q96..AT73.AJT983", 1}, {"1C", "1H"}, "P"},
       // four hearts with 3 points in them: no trap pass; 1NT with the stopper
-      {{"A73.K83.Q82.KQ72", "QT82.752.K96.AT8", "K54.QJT9.J54.654", "J96.A64.AT73.J93", 1}, {"1C", "1H"}, "1NT"},
+      {{"A73.K83.Q82.KQ72", "QT82.A76542.K96.", "K54.QJT9.J54.654", "J96..AT73.AJT983", 1}, {"1C", "1H"}, "1NT"},
       // 9 points over the 1NT overcall, no void
       {{"AQ73.KQ83.82.A72", "J96.AT7.AT73.J96", "K54.654.QJ54.K54", "T82.J92.K96.QT83", 1}, {"1C", "1NT"}, "X"},
       // four clubs, 6 points over 1NT: no suit to count in no trump, no rule
       {{"AQ73.KQ83.82.A72", "KT6.AT6.AJ96.K96", "854.754.K54.QJ54", "J92.J92.QT73.T83", 1}, {"1C", "1NT"}, "-"},
       // four clubs, 7 points over 1H
-      {{"AQ73.KQ83.82.A72", "J96.AT7.AQ96.K96", "K54.654.J54.QJ54", "T82.J92.KT73.T83", 1}, {"1C", "1H"}, "2C"},
+      {{"AQ73.KQ83.82.A72", "J96.AJT972.AQ96.", "K54.654.J54.QJ54", "T82..KT73.KT9863", 1}, {"1C", "1H"}, "2C"},
       // four clubs, 11 points over 1H
-      {{"AQ73.KQ83.82.A72", "J96.AT7.KT75.K96", "K54.654.AJ4.QJ54", "T82.J92.Q963.T83", 1}, {"1C", "1H"}, "3C"},
+      {{"AQ73.KQ83.82.A72", "J96.AJT972.KT75.", "K54.654.AJ4.QJ54", "T82..Q963.KT9863", 1}, {"1C", "1H"}, "3C"},
       // seven clubs, a singleton, 12 points and few losers: 4C
-      {{"AQ73.KQ83.82.A72", "KT84.AT72.J963.9", "5.54.AQ4.KQJ8543", "J962.J96.KT75.T6", 1}, {"1C", "1H"}, "4C"},
+      {{"AQ73.KQ83.82.A72", "KT84.AJT9762.J9.", "5.54.AQ4.KQJ8543", "J962..KT7653.T96", 1}, {"1C", "1H"}, "4C"},
       // five clubs, a singleton, 12 points and few losers: the raise becomes the cue bid
-      {{"AQ73.KQ83.82.A72", "KT84.AT72.T73.94", "5.54.AKJ54.KJT85", "J962.J96.Q96.Q63", 1}, {"1C", "1H"}, "2H"},
+      {{"AQ73.KQ83.82.A72", "KT84.AJT9762.T7.", "5.54.AKJ54.KJT85", "J962..Q963.Q9643", 1}, {"1C", "1H"}, "2H"},
       // four clubs, 14 points: too strong for 3C, the cue bid
-      {{"AQ73.KQ83.82.A72", "T85.AT7.QT75.K96", "KJ4.654.AK4.QJ54", "962.J92.J963.T83", 1}, {"1C", "1H"}, "2H"},
+      {{"AQ73.KQ83.82.A72", "T85.AJT972.QT75.", "KJ4.654.AK4.QJ54", "962..J963.KT9863", 1}, {"1C", "1H"}, "2H"},
       // four hearts, three diamonds, 11 points over 1S
-      {{"AQ73.KQ83.82.A72", "KT8.A92.J963.T84", "654.J654.AK4.QJ5", "J92.T7.QT75.K963", 1}, {"1C", "1S"}, "X"},
+      {{"AQ73.KQ83.82.A72", "KJT982.A92.J963.", "654.J654.AK4.QJ5", ".T7.QT75.KT98643", 1}, {"1C", "1S"}, "X"},
       // five diamonds, 9 points over 1S
-      {{"AQ73.KQ83.82.A72", "KT8.A94.QT6.KT84", "654.J65.AK954.J5", "J92.T72.J73.Q963", 1}, {"1C", "1S"}, "2D"},
+      {{"AQ73.KQ83.82.A72", "KJT982.A94.QT6.K", "654.J65.AK954.J5", ".T72.J73.QT98643", 1}, {"1C", "1S"}, "2D"},
       // five diamonds, 13 points over 1S
-      {{"AQ73.KQ83.82.A72", "KT8.A94.J96.QT84", "654.J65.AKQ54.K5", "J92.T72.T73.J963", 1}, {"1C", "1S"}, "3D"},
+      {{"AQ73.KQ83.82.A72", "KJT982.A94.J96.Q", "654.J65.AKQ54.K5", ".T72.T73.JT98643", 1}, {"1C", "1S"}, "3D"},
       // 8 points, spade king: 1NT
-      {{"AQ73.KQ83.82.A72", "J96.A94.AJ73.Q96", "K54.J65.Q954.J54", "T82.T72.KT6.KT83", 1}, {"1C", "1S"}, "1NT"},
+      {{"AQ73.KQ83.82.A72", "JT9862.A94.AJ73.", "K54.J65.Q954.J54", ".T72.KT6.KQT9863", 1}, {"1C", "1S"}, "1NT"},
       // 12 points without a fit or a club raise: the cue bid
-      {{"AQ73.KQ83.82.A72", "KT8.T74.AT73.J96", "654.AJ5.KQ54.Q54", "J92.962.J96.KT83", 1}, {"1C", "1H"}, "2H"},
+      {{"AQ73.KQ83.82.A72", "KT8.T97642.AT73.", "654.AJ5.KQ54.Q54", "J92..J96.KJT9863", 1}, {"1C", "1H"}, "2H"},
   });
 }
 
@@ -116,17 +116,17 @@ TEST(Response, OneDiamond) {
       // four hearts and four diamonds, 7 points over 1NT: no suit to count in no trump, no rule
       {{"A73.K83.AJ82.872", "KJ92.J92.T6.AJ94", "854.Q754.Q954.K5", "QT6.AT6.K73.QT63", 1}, {"1D", "1NT"}, "-"},
       // four small spades and four diamonds, 9 points over 1S
-      {{"A73.K83.AJ82.872", "KJ8.AT72.96.AJ94", "9654.Q54.KQ54.Q5", "QT2.J96.T73.KT63", 1}, {"1D", "1S"}, "2D"},
+      {{"A73.K83.AJ82.872", "KQJT82.AT72.96.A", "9654.Q54.KQ54.Q5", ".J96.T73.KJT9643", 1}, {"1D", "1S"}, "2D"},
       // four small spades and four diamonds, 12 points over 1S
-      {{"A73.K83.AJ82.872", "KJ8.QT72.96.AJ94", "9654.A54.KQ54.Q5", "QT2.J96.T73.KT63", 1}, {"1D", "1S"}, "3D"},
+      {{"A73.K83.AJ82.872", "KQJT82.QT72.96.A", "9654.A54.KQ54.Q5", ".J96.T73.KJT9643", 1}, {"1D", "1S"}, "3D"},
       // four hearts, three clubs, 12 points over 1S
-      {{"A73.K83.AJ82.872", "KJ92.T72.T73.Q94", "654.AJ54.K54.KJ5", "QT8.Q96.Q96.AT63", 1}, {"1D", "1S"}, "X"},
+      {{"A73.K83.AJ82.872", "KQJT982.T72.T73.", "654.AJ54.K54.KJ5", ".Q96.Q96.AQT9643", 1}, {"1D", "1S"}, "X"},
       // 12 points, nothing to show over 1H: the cue bid
-      {{"A73.K83.AJ82.872", "KJ92.J96.Q96.KT6", "654.Q54.K54.AQ54", "QT8.AT72.T73.J93", 1}, {"1D", "1H"}, "2H"},
+      {{"A73.K83.AJ82.872", "KJ92.AJT976.Q96.", "654.Q54.K54.AQ54", "QT8.2.T73.KJT963", 1}, {"1D", "1H"}, "2H"},
       // 5 points over 3C
-      {{"A73.K83.AJ82.872", "KJ8.AT72.T73.KJ9", "9654.Q54.K54.654", "QT2.J96.Q96.AQT3", 1}, {"1D", "3C"}, "P"},
+      {{"A73.K83.AJ82.872", "KJ8.AT7..AKQJT93", "9654.Q54.K54.654", "QT2.J962.QT9763.", 1}, {"1D", "3C"}, "P"},
       // 7 points over 3C: no rule
-      {{"A73.K83.AJ82.872", "KJ8.AT72.T73.KT6", "9654.Q54.K54.Q54", "QT2.J96.Q96.AJ93", 1}, {"1D", "3C"}, "-"},
+      {{"A73.K83.AJ82.872", "KJ8.AT7..AKJT963", "9654.Q54.K54.Q54", "QT2.J962.QT9763.", 1}, {"1D", "3C"}, "-"},
   });
 }
 
@@ -187,11 +187,11 @@ TEST(Response, TheCommonTailAndTheDouble) {
       // six spades and 16 points: 1S becomes 2S
       {{"973.KQ83.K82.AQ2", "Q6.J962.J96.KT86", "AKJ854.A5.A54.54", "T2.T74.QT73.J973", 1}, {"1C", "P"}, "2S"},
       // five clubs, 12 points over 1S
-      {{"A73.K83.AJ82.872", "KJ96.AT72.T73.T6", "54.Q54.K54.AKJ54", "QT82.J96.Q96.Q93", 1}, {"1D", "1S"}, "2C"},
+      {{"A73.K83.AJ82.872", "KQJT986.AT72.T7.", "54.Q54.K54.AKJ54", "2.J96.Q963.QT963", 1}, {"1D", "1S"}, "2C"},
       // the same over the jump overcall 2S: the 2C is dropped
-      {{"A73.K83.AJ82.872", "KJ96.AT72.T73.T6", "54.Q54.K54.AKJ54", "QT82.J96.Q96.Q93", 1}, {"1D", "2S"}, "-"},
+      {{"A73.K83.AJ82.872", "KQJT986.AT72.T7.", "54.Q54.K54.AKJ54", "2.J96.Q963.QT963", 1}, {"1D", "2S"}, "-"},
       // five spades over 2C: 1S raised to 2S
-      {{"A73.K83.AJ82.872", "Q82.J96.KT73.QT6", "KJ954.Q54.54.K54", "T6.AT72.Q96.AJ93", 1}, {"1D", "2C"}, "2S"},
+      {{"A73.K83.AJ82.872", "Q82.J96.K.AQJT96", "KJ954.Q54.54.K54", "T6.AT72.QT9763.3", 1}, {"1D", "2C"}, "2S"},
       // five clubs and 15 points after the double: the raise becomes a redouble
       {{"A73.K83.Q82.KQ72", "QT82.J962.J96.T6", "K54.A5.K54.AJ954", "J96.QT74.AT73.83", 1}, {"1C", "X"}, "XX"},
       // five clubs and 9 points after the double: the raise goes to the three level
