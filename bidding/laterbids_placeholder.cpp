@@ -3,8 +3,6 @@
 #include "bidding/bods1.h"
 #include "bidding/doebods.h"
 
-// PLACEHOLDER: responder's first call.
-void RESPONCE(i16& bid) { bid = 0; }
 // PLACEHOLDER: opener's rebid.
 void REBID(i16& bid) { bid = 0; }
 // PLACEHOLDER: general call chooser.

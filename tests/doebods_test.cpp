@@ -284,9 +284,9 @@ TEST_F(Doebod, AWholeAuctionRuns) {
     const bool opened = calls.size() > size_t(passes);
     if (passes == 4 || (opened && passes >= 3)) break;
   }
-  // West balances with its seven clubs (this auction reads nothing into the pictures, so
-  // West still credits partner with a third of the points it does not hold).
-  EXPECT_EQ(calls, (std::vector<std::string>{"1S", "P", "P", "2C", "P", "P", "P"}));
+  // This auction reads no call into the pictures, so South sees no spade fit and
+  // answers in no trump; West, no longer in the balancing seat, passes.
+  EXPECT_EQ(calls, (std::vector<std::string>{"1S", "P", "2NT", "P", "P", "P"}));
 }
 
 }  // namespace
