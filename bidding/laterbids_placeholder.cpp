@@ -13,5 +13,3 @@ void SANDWICH(i16& bid) { bid = 0; }
 void RESPONCE(i16& bid) { bid = 0; }
 // PLACEHOLDER: opener's rebid.
 void REBID(i16& bid) { bid = 0; }
-// PLACEHOLDER: general call chooser.
-void SENCEBID(i16& bid) { bid = 0; }
