@@ -162,6 +162,12 @@ TEST_F(Sencebid3, DoubleOfTheirNoTrumpOnlyWhenItCanBeDoubled) {
       {"their 1NT passed round: double", s, {"1N", "P", "P"}, hearts, "X"},
       {"their 1NT doubled and redoubled: no double", s, {"1N", "X", "XX"}, hearts, "P"},
   });
+  // Partner doubled their 1NT: the hearts become no trump, and their no trump has
+  // no length of South's to read.
+  chooser::run_branch({
+      {"partner's double of their 1NT stands", around(SOUTH, "K2.KQJ32.Q32.432", WEST), {"1N", "X", "P"},
+       [] { west(HEARTS, 4, 4, 6); }, "P"},
+  });
 }
 
 TEST_F(Sencebid3, ReviewOfTheCall) {
