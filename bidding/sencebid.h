@@ -27,14 +27,14 @@ struct SENCEWORK {
 void SENCEBID_ENTRY(SENCEWORK& w);
 // The diagnostic panel (only with PGH).
 void SENCEBID_PANEL();
-// Priority rules 1-5, first match wins; most of them end the choice.
+// The priority rules, first match wins; most of them end the choice.
 void SENCEBID_PRIORITY(SENCEWORK& w);
 // The competitive branch: SENCEBID_SUIT, then SENCEBID_NOTRUMP.
 void SENCEBID_COMPETE(SENCEWORK& w);
-// Steps 6-13: a raise of the working trump suit, a new or long suit.
+// Bidding on with a suit: a raise of the working trump suit, a new or long suit.
 void SENCEBID_SUIT(SENCEWORK& w);
-// Steps 14-24: no trump, doubles, the weighing of suits, and the review of the
-// branch's call; may end the choice with a pass.
+// Bidding on without a suit found: no trump, doubles, the weighing of suits;
+// then the review of the branch's call. May end the choice with a pass.
 void SENCEBID_NOTRUMP(SENCEWORK& w);
 // The quiet branch (DECBID false): a better suit for partner, the answer to
 // partner's double; bid starts at 0.

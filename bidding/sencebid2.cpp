@@ -14,7 +14,7 @@ bool is_41_42(i16 bid) { return bid == 41 || bid == 42; }
 
 bool forcing(i16 bid) { return FORCE(HAND, HAND, bid); }
 
-// Step 6a: raise the working trump suit (a fit of eight or more).
+// A raise of the working trump suit (a fit of eight or more).
 void SENCEBID_RAISE(SENCEWORK& w) {
   i16& bid = w.bid;
   const int L1 = LGS[1][1];
@@ -44,7 +44,7 @@ void SENCEBID_RAISE(SENCEWORK& w) {
   }
 }
 
-// Step 6b: a new or long suit, tried from the suit above the contract's
+// A new or long suit, tried from the suit above the contract's
 // denomination upward, wrapping from spades to clubs.
 void SENCEBID_NEWSUIT(SENCEWORK& w) {
   i16& bid = w.bid;
@@ -61,19 +61,19 @@ void SENCEBID_NEWSUIT(SENCEWORK& w) {
     const int lho = SGLG[HAND][BIDHL][s], rho = SGLG[HAND][BIDHR][s];
     const bool free = lho < 3 && (rho < 3 || (rho == 3 && LGS[4][2] < 2));
 
-    // a) selection of a suit not yet shown
+    // A suit not yet shown
     if (bid == 0 && SGLG[HAND][HAND][s] < 3 && (MAXI(lho, rho) < 5 || (!w.TD && s == COLV)) &&
         (len >= 5 || (len == 4 && room && supported && free)) &&
         (len == LGS[1][2] || SGLG[HAND][HAND][L1] > 2) &&
         (s + 10 > BIDV || BIDV > 30 || len > 4 || MGLG[HAND][HAP][s] > 3 || MANCHE[HAND] > 32 || LGS[4][2] == 0))
       bid = i16(s + 10);
-    // b), c) four-level majors with nothing behind them are dropped
+    // A four-level major with nothing behind it is dropped
     if (bid == 13 && BIDV > 33 && LG[HAND][3] < 5 && SGLG[HAND][HAND][4] < 4 && SGLG[HAND][HAP][3] < 3 && BIDP != 1)
       bid = 0;
     if (bid == 14 && BIDV > 34 && LG[HAND][4] < 5 && SGLG[HAND][HAND][1] < 3 && SGLG[HAND][HAND][2] < 4 &&
         SGLG[HAND][HAP][4] < 3 && !DBF)
       bid = 0;
-    // d) the higher of two long suits, or a major before a minor
+    // The higher of two long suits, or a major before a minor
     if (bid > 0 && bid % 10 == s && SGLG[HAND][BIDHL][L1] < 4 && SGLG[HAND][BIDHR][L1] < 4) {
       if (s != L1 && L1 > s && len > 4 && SGLG[HAND][HAND][L1] < 3) bid = i16(L1 + 10);
       if (s < 3 && L1 > 2 && LG[HAND][L1] - SGLG[HAND][HAND][L1] > 1 &&
@@ -83,7 +83,7 @@ void SENCEBID_NEWSUIT(SENCEWORK& w) {
   }
 }
 
-// Step 11: a responder's five-card suit over partner's one-level bid shown as no trump.
+// A responder's weak five-card suit over partner's one-level bid shown as no trump.
 void SENCEBID_RESPNT(SENCEWORK& w) {
   const int L1 = LGS[1][1];
   if (!((STATUS[HAND] == 20 || STATUS[HAND] == 22) && BIDV < 15 && BIDP > 10 && BIDL == 0 && BIDR == 0 &&
@@ -94,7 +94,7 @@ void SENCEBID_RESPNT(SENCEWORK& w) {
   if (10.5 < w.P && w.P < 13 && (h < 5 || (L1 < 3 && h < 8))) w.bid = 25;
 }
 
-// Step 12: the responder's major again, with opening values: game or 3NT.
+// The responder's major again, with opening values: game or 3NT.
 void SENCEBID_RESPGAME(SENCEWORK& w) {
   i16& bid = w.bid;
   if (STATUS[HAND] == 20 && (bid == 13 || bid == 14) && bid == w.MYFIRST && bid + 10 > BIDV &&
@@ -102,7 +102,7 @@ void SENCEBID_RESPGAME(SENCEWORK& w) {
     bid = LGS[1][2] > 5 && LGS[4][2] < 2 ? i16(bid + 30) : i16(35);
 }
 
-// Step 10: a long suit not yet fully shown.
+// A long suit not yet fully shown.
 void SENCEBID_LONGSUIT(SENCEWORK& w) {
   i16& bid = w.bid;
   const int L1 = LGS[1][1], L2 = LGS[2][1];
@@ -121,7 +121,7 @@ void SENCEBID_LONGSUIT(SENCEWORK& w) {
   SENCEBID_RESPGAME(w);
 }
 
-// Step 13: corrections of the suit chosen.
+// Corrections of the suit chosen.
 void SENCEBID_SUITFIX(SENCEWORK& w) {
   i16& bid = w.bid;
   BIDTRACE(60, 442, "b1: " + BIDFIELD(bid, 2));

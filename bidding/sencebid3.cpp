@@ -19,7 +19,7 @@ bool their_last() { return BIDV == BIDL || BIDV == BIDR; }
 
 int opp_shown(int s) { return MAXI(SGLG[HAND][BIDHL][s], SGLG[HAND][BIDHR][s]); }
 
-// Steps 14.2.1 to 14.2.6: no trump when every suit the opponents hold is stopped.
+// No trump when every suit the opponents hold is stopped.
 void SENCEBID_NTTEST(SENCEWORK& w) {
   i16& bid = w.bid;
   const int L1 = LGS[1][1];
@@ -51,7 +51,7 @@ void SENCEBID_NTTEST(SENCEWORK& w) {
   }
 }
 
-// Step 14.6: each suit weighed by its length beyond what has been shown; among
+// Each suit weighed by its length beyond what has been shown; among
 // equal weights the higher suit stays.
 void SENCEBID_WEIGH(SENCEWORK& w) {
   real best = 0;
@@ -71,7 +71,7 @@ void SENCEBID_WEIGH(SENCEWORK& w) {
   w.wset = true;
 }
 
-// Step 14: no suit found yet.
+// No suit found yet.
 void SENCEBID_NOSUIT(SENCEWORK& w) {
   i16& bid = w.bid;
   const int L1 = LGS[1][1];
@@ -101,7 +101,7 @@ void SENCEBID_NOSUIT(SENCEWORK& w) {
   }
 }
 
-// Step 16.1: a suit bid in a suit an opponent holds.
+// A suit bid in a suit an opponent holds.
 void SENCEBID_THEIRSUIT(SENCEWORK& w, int c) {
   i16& bid = w.bid;
   if (SGPTS[HAND][HAP] >= 5 && COLR == c) {
@@ -131,7 +131,7 @@ void SENCEBID_THEIRSUIT(SENCEWORK& w, int c) {
   }
 }
 
-// Step 16.3: a no-trump call turned into a fit suit in a strong hand.
+// A no-trump call turned into a fit suit in a strong hand.
 void SENCEBID_FITNOTNT(SENCEWORK& w) {
   i16& bid = w.bid;
   const int T = TROEFCOL;
@@ -144,7 +144,7 @@ void SENCEBID_FITNOTNT(SENCEWORK& w) {
   if (bid == T + 20 && FIT[HAND] < 20 && LG[HAND][T] == 1 && T + 30 <= BIDV && BIDV < 35) DRIESA(bid);
 }
 
-// Steps 15 to 24: the review of the branch's call.
+// The review of the branch's call.
 void SENCEBID_REVIEW(SENCEWORK& w) {
   i16& bid = w.bid;
   const int L1 = LGS[1][1];
