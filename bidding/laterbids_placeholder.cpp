@@ -5,5 +5,3 @@
 
 // PLACEHOLDER: opener's rebid.
 void REBID(i16& bid) { bid = 0; }
-// PLACEHOLDER: general call chooser.
-void SENCEBID(i16& bid) { bid = 0; }
