@@ -49,7 +49,8 @@ void SENCEBID_BETTER(SENCEWORK& w) {
   if (bid == 0 && FIT[HAND] > 30 && TROEFCOL < COLV && best < 7) {
     bid = i16(TROEFCOL + 20);
     VOLDBID(bid);
-    if (forcing(bid)) bid = 0;
+    // Over partner's seven of a higher suit there is no bid left.
+    if (bid > 75 || forcing(bid)) bid = 0;
   }
   BIDTRACE(12, 452, "betere col: " + BIDFIELD(bid, 2));
 }

@@ -153,6 +153,17 @@ TEST_F(Sencebid4, TheNineCardFitOfALowerSuit) {
       {"the same with eight clubs: pass", s, calls, fit(21, 4), "P"},
       {"diamonds six and one make seven: pass", s, calls, fit(31, 6), "P"},
   });
+  // Over partner's 7H (East doubled) the clubs would need the eight level.
+  run_quiet({
+      {"nine clubs under partner's 7H: pass, no code above 7NT", around(SOUTH, "K32.K2.32.Q65432"),
+       {"1C", "P", "1H", "P", "7H", "X"},
+       [] {
+         FIT[SOUTH] = 31;
+         north(CLUBS, 4, 4, 6);
+         north(HEARTS, 3, 4, 7);
+       },
+       "P"},
+  });
 }
 
 // Partner's 2NT raised to three of the agreed minor.
