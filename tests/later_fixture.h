@@ -136,8 +136,8 @@ struct Case {
   std::string call;
   std::vector<int> viewers;
   Pts pts;
-  std::vector<Len> lens;
-  std::function<void()> more;  // further checks
+  std::vector<Len> lens = {};
+  std::function<void()> more = nullptr;  // further checks
   int dealer = NORTH;
 };
 
