@@ -9,35 +9,26 @@ using later::Case;
 using later::kAny;
 using later::Len;
 using later::Pts;
+using later::quiet;
+using later::responder;
 
 class Sence2 : public ::testing::Test {
  protected:
   void SetUp() override { RESETVARS(); }
 };
 
-void quiet() {
-  for (int h = 1; h <= 4; ++h) {
-    RF[h] = false;
-    MF[h] = false;
-    STAYF[h] = false;
-    TRANSF[h] = false;
-    AZENF[h] = false;
-    CUEF[h] = false;
-    for (int v = 1; v <= 4; ++v) GFIT[v][h] = 0;
-  }
-}
-
-// South, the responder, with North's likeliest and greatest points and South's own.
-void responder(int role, real nl, real ng, real nm, real sl, real sg, real sm) {
-  quiet();
-  STATUS[NORTH] = 2;
-  STATUS[SOUTH] = i16(role);
-  later::points(NORTH, nl, ng, nm);
-  later::likely(NORTH, ng, SOUTH);
-  later::points(SOUTH, sl, sg, sm);
-}
-
 const std::vector<std::string> kH1S2C = {"1H", "P", "1S", "P", "2C", "P"};
+
+// South answers North's 4NT over an opponent's bid; the last viewer in order, West, decides
+// the reading, whatever the others see.
+later::Setup answer(real westsView) {
+  return [=] {
+    responder(20, 11, 15, 20, 6, 10, 16);
+    AZENF[SOUTH] = true;
+    for (int v = 1; v <= 3; ++v) GPTS[v][SOUTH] = 10;
+    GPTS[WEST][SOUTH] = westsView;
+  };
+}
 
 TEST_F(Sence2, Passes) {
   auto leaveIn = [] {
@@ -45,15 +36,6 @@ TEST_F(Sence2, Passes) {
     RF[WEST] = true;
     later::points(WEST, 0, 6, 25);
     later::likely(EAST, 13, WEST);
-  };
-  // The last viewer in order decides the reading of a pass over the opponents' bid.
-  auto answer = [](real westsView) {
-    return [=] {
-      responder(20, 11, 15, 20, 6, 10, 16);
-      AZENF[SOUTH] = true;
-      for (int v = 1; v <= 3; ++v) GPTS[v][SOUTH] = 10;
-      GPTS[WEST][SOUTH] = westsView;
-    };
   };
   const std::vector<Case> cases = {
       {"P1: partner's double of clubs left in", {"1C", "X", "P"}, leaveIn, "P", {EAST, NORTH}, Pts{13, 15, 18, 19.5},
@@ -109,14 +91,6 @@ TEST_F(Sence2, Passes) {
 }
 
 TEST_F(Sence2, DoublesAndRedoubles) {
-  auto answer = [](real westsView) {
-    return [=] {
-      responder(20, 11, 15, 20, 6, 10, 16);
-      AZENF[SOUTH] = true;
-      for (int v = 1; v <= 3; ++v) GPTS[v][SOUTH] = 10;
-      GPTS[WEST][SOUTH] = westsView;
-    };
-  };
   // East doubles North's 1NT rebid; North and South likeliest n and s points.
   auto double1nt = [](int eastRole, real n, real s) {
     return [=] {

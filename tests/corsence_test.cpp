@@ -12,20 +12,13 @@ using later::Case;
 using later::kAny;
 using later::Len;
 using later::Pts;
+using later::quiet;
+using later::responder;
 
 class Sence : public ::testing::Test {
  protected:
   void SetUp() override { RESETVARS(); }
 };
-
-// Nobody forced or game-forced and no fit known, whatever the earlier rules set.
-void quiet() {
-  for (int h = 1; h <= 4; ++h) {
-    RF[h] = false;
-    MF[h] = false;
-    for (int v = 1; v <= 4; ++v) GFIT[v][h] = 0;
-  }
-}
 
 // West's first call after North's opening and East's call (rules A): East's role and suit
 // length, West's points.

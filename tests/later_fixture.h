@@ -84,6 +84,25 @@ inline void greatest(int q, int s, int n) {
   each_viewer([&](int v) { MGLG[v][q][s] = i16(n); });
 }
 
+// Nobody forced, game-forced, in a convention or in a known fit, whatever the rule families
+// that read the earlier calls set.
+inline void quiet() {
+  for (int h = 1; h <= 4; ++h) {
+    RF[h] = MF[h] = STAYF[h] = TRANSF[h] = AZENF[h] = CUEF[h] = false;
+    for (int v = 1; v <= 4; ++v) GFIT[v][h] = 0;
+  }
+}
+
+// North opened and South responded with the given role; North's and South's points.
+inline void responder(int role, real nl, real ng, real nm, real sl, real sg, real sm) {
+  quiet();
+  STATUS[NORTH] = 2;
+  STATUS[SOUTH] = i16(role);
+  points(NORTH, nl, ng, nm);
+  likely(NORTH, ng, SOUTH);
+  points(SOUTH, sl, sg, sm);
+}
+
 // Expected values; kAny is not checked.
 inline constexpr real kAny = -99;
 
