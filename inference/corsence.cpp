@@ -26,11 +26,8 @@ void points_first_suit(i16 v, SenceCall& c) {
   const i16 p = c.p, hap = HAP;
   const i16 B = c.bid;
   if (!RF[p]) {
-    if (COL == 5 || BIDR > 10) {
-      c.points(5, 7, 12);
-    } else if (S(v, hap, COL) < 3 || RF[hap] || (BIDV + 5) / 10 < B / 10) {
-      c.points(5, 7, 12);
-    }
+    // Past the first two terms the bid is in a suit over a pass, double or redouble.
+    if (COL == 5 || BIDR > 10 || S(v, hap, COL) < 3 || RF[hap] || (BIDV + 5) / 10 < B / 10) c.points(5, 7, 12);
     // A no-trump bid has no suit of partner's to raise: the length test falls away.
     if (STATUS[hap] == 11 && (COL == 5 || S(v, hap, COL) < 3) && BIDR != 1) {
       c.points(7.5, 9.5, 12);
