@@ -378,6 +378,18 @@ TEST_F(Sence2, Diamonds) {
          later::least(NORTH, DIAMONDS, 4);
        },
        "3D", {NORTH, EAST}, Pts{}, {{HEARTS, 0}}},
+      {"1NT then 3D over 2NT, partner short: five diamonds", {"1H", "P", "1NT", "P", "2NT", "P"},
+       [] {
+         responder(20, 11, 13, 18, 6, 8, 14);
+         later::least(NORTH, DIAMONDS, 2);
+       },
+       "3D", {NORTH, EAST}, Pts{}, {{DIAMONDS, 5}}},
+      {"the same opposite three: four", {"1H", "P", "1NT", "P", "2NT", "P"},
+       [] {
+         responder(20, 11, 13, 18, 6, 8, 14);
+         later::least(NORTH, DIAMONDS, 3);
+       },
+       "3D", {NORTH, EAST}, Pts{}, {{DIAMONDS, 4}}},
       {"a jump, not forcing: 23 less partner's",
        {"1C", "1H", "P"},
        [] {

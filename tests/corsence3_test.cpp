@@ -197,6 +197,14 @@ TEST_F(Sence3, TwoNoTrump) {
        },
        "2NT", {NORTH, EAST}, Pts{},
        {{HEARTS, -99, -99, 3}, {SPADES, -99, -99, 5}, {DIAMONDS, -99, -99, 3}, {CLUBS, -99, -99, 5}}},
+      {"over partner's 1NT after 1C 1H: at most five hearts and four spades",
+       {"1C", "P", "1H", "P", "1NT", "P"},
+       [] {
+         responder(20, 12, 13, 14, 6, 9, 14);
+         later::least(SOUTH, HEARTS, 3);
+       },
+       "2NT", {NORTH, EAST}, Pts{},
+       {{HEARTS, -99, -99, 5}, {SPADES, -99, -99, 4}, {DIAMONDS, -99, -99, 3}, {CLUBS, -99, -99, 5}}},
   };
   later::run_table(cases);
 }
