@@ -1,9 +1,4 @@
 #include "inference/corrlater.h"
 
-// PLACEHOLDER: the rule sets for the response, the opponents' first calls and the opener's
-// rebid come later; until then they learn nothing.
-void CORVOLG1(i16, i16) {}
-void CORVOLG4(i16, i16) {}
-void CORSAND(i16, i16) {}
-void CORRES(i16, i16) {}
+// PLACEHOLDER: the rule set for the opener's rebid comes later; until then it learns nothing.
 void CORREBID(i16, i16) {}

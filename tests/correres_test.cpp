@@ -18,7 +18,10 @@ class Reres : public ::testing::Test {
 
 // South responds; its role is cleared so that the later-calls rules, when they read the
 // call, leave their mark (130).
-void no_role() { STATUS[SOUTH] = 0; }
+void no_role() {
+  later::quiet();
+  STATUS[SOUTH] = 0;
+}
 void stayman() {
   no_role();
   STAYF[NORTH] = STAYF[SOUTH] = true;

@@ -35,6 +35,7 @@ TEST_F(Sence3, OneNoTrump) {
        [] {
          quiet();
          STATUS[WEST] = 30;
+         later::least_points(NORTH, 11);  // the opener, so that N7 leaves five spades
        },
        "1NT", {EAST, NORTH}, Pts{14, 15, 18, 20},
        {{HEARTS, -99, -99, 3}, {SPADES, -99, -99, 4}, {CLUBS, -99, -99, 5}, {DIAMONDS, -99, -99, 5}}},
@@ -42,6 +43,8 @@ TEST_F(Sence3, OneNoTrump) {
        {"1D", "X", "P", "1H", "P"},
        [] {
          quiet();
+         STATUS[WEST] = 0;
+         later::least_points(SOUTH, 11);
          later::points(WEST, 10, 15, 22);
        },
        "1NT", {EAST, SOUTH}, Pts{18, kAny, kAny, 17}, {{DIAMONDS, 2, -99, 4}, {HEARTS, -99, -99, 3}}, nullptr, SOUTH},
@@ -49,6 +52,7 @@ TEST_F(Sence3, OneNoTrump) {
        {"1D", "P", "P", "X", "P", "1H", "P"},
        [] {
          quiet();
+         STATUS[WEST] = 0;
          later::points(WEST, 10, 15, 22);
        },
        "1NT", {EAST, NORTH}, Pts{10, 15, 22}},
@@ -83,6 +87,7 @@ TEST_F(Sence3, OneNoTrump) {
          quiet();
          later::least(EAST, HEARTS, 5);
          later::points(EAST, 8, 10, 17);
+         later::least_points(NORTH, 11);
        },
        "1NT", {EAST, NORTH}, Pts{6, 8, 10, 22},
        {{HEARTS, -99, -99, 2}, {SPADES, -99, -99, 4}, {CLUBS, -99, -99, 5}, {DIAMONDS, -99, -99, 5}}},
@@ -92,6 +97,7 @@ TEST_F(Sence3, OneNoTrump) {
          quiet();
          later::least(EAST, HEARTS, 3);
          later::least(EAST, SPADES, 0);
+         later::least_points(NORTH, 11);
        },
        "1NT", {EAST, NORTH}, Pts{5, 6, 9, 26},
        {{CLUBS, 2, -99, 5}, {DIAMONDS, 2, -99, 5}, {HEARTS, 1, -99, 3}, {SPADES, 2, 3, 5}},
@@ -101,6 +107,7 @@ TEST_F(Sence3, OneNoTrump) {
        [] {
          quiet();
          later::points(EAST, 0, 8, 20);
+         later::least_points(NORTH, 11);
        },
        "1NT", {WEST, SOUTH}, Pts{13, 15, 18, 20},
        {{CLUBS, 2, -99, 5}, {DIAMONDS, 2, -99, 5}, {HEARTS, 2, -99, 5}, {SPADES, 2, -99, 5}}},
@@ -109,6 +116,7 @@ TEST_F(Sence3, OneNoTrump) {
        [] {
          quiet();
          later::points(EAST, 10, 12, 20);
+         later::least_points(NORTH, 11);
        },
        "1NT", {WEST, SOUTH}, Pts{kAny, kAny, 12}, {{SPADES, -99, -99, 4}}},
       {"N7: a passed responder's 1NT: 4 to 8",
@@ -137,6 +145,7 @@ TEST_F(Sence3, TwoNoTrump) {
       {"an invitation over 1NT", {"1H", "P", "1S", "P", "1NT", "P"},
        [] {
          responder(20, 12, 13, 14, 6, 9, 14);
+         later::least(NORTH, HEARTS, 5);
          later::least(SOUTH, SPADES, 4);
        },
        "2NT", {NORTH, EAST}, Pts{11, 11, 12, 27.5}, {{HEARTS, -99, -99, 2}, {CLUBS, -99, -99, 4}, {DIAMONDS, -99, -99, 4}}},
@@ -247,6 +256,7 @@ TEST_F(Sence3, ThreeNoTrump) {
       {"to game: 27 less partner's greatest", {"1H", "P", "1S", "P", "2C", "P"},
        [] {
          responder(20, 11, 14, 18, 0, 9, 20);
+         later::least(NORTH, HEARTS, 5);
          later::least(SOUTH, HEARTS, 2);
        },
        "3NT", {NORTH, EAST}, Pts{9, 11, 17}, {{HEARTS, -99, -99, 2}}},

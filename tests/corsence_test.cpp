@@ -241,6 +241,7 @@ TEST_F(Sence, PointsOfALaterSuit) {
          south_later(14, 0, 8, 30);
          later::points(NORTH, 11, 14, 18);
          later::likely(NORTH, 14, SOUTH);
+         later::least(NORTH, HEARTS, 5);
          later::least(SOUTH, SPADES, 4);
        },
        "3S", {NORTH, EAST}, Pts{7, 9, 13}, {{HEARTS, -99, -99, 2}}},

@@ -39,12 +39,28 @@ inline ::testing::AssertionResult read(const std::string& call) {
   return ::testing::AssertionSuccess();
 }
 
+// Every least and greatest value of every picture back to where a new deal starts it; the
+// likeliest values stay. What the calls before showed then reaches the rule under test only
+// where the test sets it, whichever rule families have read those calls.
+inline void open_bounds() {
+  for (int v = 1; v <= 4; ++v)
+    for (int q = 1; q <= 4; ++q) {
+      SGPTS[v][q] = 0;
+      MGPTS[v][q] = q == v ? 40 : 40 - HCP[v][5];
+      for (int s = 1; s <= 4; ++s) {
+        SGLG[v][q][s] = 0;
+        MGLG[v][q][s] = i16(q == v ? 13 : 13 - LG[v][s]);
+      }
+    }
+}
+
 // The calls before, the setup, then the call read.
 inline ::testing::AssertionResult run(const fixture::Table& t, const std::vector<std::string>& before, const Setup& setup,
                                       const std::string& call) {
   RESETVARS();
   auto r = fixture::scripted(t, before);
   if (!r) return r;
+  open_bounds();
   if (setup) setup();
   return read(call);
 }
@@ -74,6 +90,11 @@ inline void likely(int q, real x, int avoid) {
     }
     GPTS[v][q] = x;
   });
+}
+
+// q's least points in every picture, q's own included.
+inline void least_points(int q, real x) {
+  each_viewer([&](int v) { SGPTS[v][q] = x; });
 }
 
 // q's least (and greatest) length of suit s as every viewer sees it; the guesses stay.
