@@ -175,7 +175,8 @@ int main(int argc, char** argv) {
   for (long long n = 1; n < passes; ++n) {
     const Pass again = run_pass(deals, std::uint32_t(seed));
     bool same = again.digest == best.digest;
-    for (int k = 0; k < DECISION_KINDS; ++k) same = same && again.samples[size_t(k)].size() == best.samples[size_t(k)].size();
+    for (int k = 0; k < DECISION_KINDS; ++k)
+      same = same && again.samples[size_t(k)].size() == best.samples[size_t(k)].size();
     if (!same) {
       std::fprintf(stderr, "zelvora-timing: pass %lld made other decisions than the first\n", n + 1);
       return 1;
