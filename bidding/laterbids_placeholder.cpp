@@ -11,7 +11,5 @@ void VOLG4(i16& bid) { bid = 0; }
 void SANDWICH(i16& bid) { bid = 0; }
 // PLACEHOLDER: responder's first call.
 void RESPONCE(i16& bid) { bid = 0; }
-// PLACEHOLDER: opener's rebid.
-void REBID(i16& bid) { bid = 0; }
 // PLACEHOLDER: general call chooser.
 void SENCEBID(i16& bid) { bid = 0; }
