@@ -431,6 +431,9 @@ TEST(Rebid, OneHeartResponse) {
       {"1NT by the right-hand opponent, 19 points: 2NT",
        {"K2.K32.AQ32.AQJ2", "AT74.Q96.K96.K85", "Q963.J85.J85.T74", "J85.AT74.T74.963"},
        {"1D", "P", "1H", "1NT"}, "2NT"},
+      {"1D, 4-3-5-1 and their 1S: 1NT becomes 2D",
+       {"AJ32.K32.KQJ32.2", "K96.AT74.96.AJ85", "Q85.Q96.A85.KT74", "T74.J85.T74.Q963"},
+       {"1D", "P", "1H", "1S"}, "2D"},
   });
 }
 
