@@ -22,25 +22,10 @@ class Bid4142 : public ::testing::Test {
   void SetUp() override { RESETVARS(); }
 };
 
-struct Review {
-  const char* why;
-  fixture::Table t;
-  std::vector<std::string> calls;
-  std::function<void()> setup;
-  const char* in;
-  const char* out;
-};
+using chooser::Review;
 
 void run(void (*review)(i16&), const std::vector<Review>& cases) {
-  for (const auto& c : cases) {
-    RESETVARS();
-    ASSERT_TRUE(chooser::start(Case{c.why, c.t, c.calls, c.setup, ""})) << c.why;
-    SENCEWORK w;
-    SENCEBID_ENTRY(w);  // TROEFCOL
-    i16 bid = i16(fixture::call_code(c.in));
-    review(bid);
-    EXPECT_EQ(fixture::call_text(bid), c.out) << c.why;
-  }
+  chooser::run_review([review](SENCEWORK& w) { review(w.bid); }, cases);
 }
 
 // North opened 2NT and answered South's Stayman 3C.
@@ -175,15 +160,6 @@ TEST_F(Bid4142, TheSacrifice) {
       if (more) more();
     };
   };
-  const auto sacrifice = [](const Review& r) {
-    RESETVARS();
-    if (!chooser::start(Case{r.why, r.t, r.calls, r.setup, ""})) return std::string("(not a legal auction)");
-    SENCEWORK w;
-    SENCEBID_ENTRY(w);
-    w.bid = i16(fixture::call_code(r.in));
-    SENCEBID_CORRECT(w);
-    return chooser::text(w);
-  };
   const std::vector<Review> cases = {
       // None vulnerable: +10.
       {"neither side vulnerable, game score 36: 86, 5C", deal("None"), calls, values(36, 5), "P", "5C"},
@@ -210,14 +186,14 @@ TEST_F(Bid4142, TheSacrifice) {
       {"too strong between the hands to sacrifice: pass", deal("EW"), calls,
        values(30, 5, [] { partner_points(16, 17, 18); }), "P", "P"},
   };
-  for (const auto& c : cases) EXPECT_EQ(sacrifice(c), c.out) << c.why;
+  chooser::run_review(SENCEBID_CORRECT, cases);
   // East opened 1S and West's 4S came round to South: 9 more.
   const std::vector<std::string> passed = {"1S", "P", "4S", "P", "P"};
   const std::vector<Review> round = {
       {"their 4S passed round, game score 20: 87, 5C", deal("None", EAST), passed, values(20, 5), "P", "5C"},
       {"game score 16: 85, pass", deal("None", EAST), passed, values(16, 5), "P", "P"},
   };
-  for (const auto& c : round) EXPECT_EQ(sacrifice(c), c.out) << c.why;
+  chooser::run_review(SENCEBID_CORRECT, round);
 }
 
 }  // namespace

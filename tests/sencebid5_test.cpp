@@ -27,27 +27,11 @@ class Sencebid5 : public ::testing::Test {
   void TearDown() override { PGH = false; }
 };
 
-struct Fix {
-  const char* why;
-  fixture::Table t;
-  std::vector<std::string> calls;
-  std::function<void()> setup;
-  const char* in;  // "P!" a decided pass
-  const char* out;
-};
+using Fix = chooser::Review;
 
-std::string corrected(const Fix& c) {
-  if (!chooser::start(Case{c.why, c.t, c.calls, c.setup, ""})) return "(the calls are not a legal auction)";
-  SENCEWORK w;
-  SENCEBID_ENTRY(w);
-  w.bid = std::string(c.in) == "P!" ? i16(-1) : i16(fixture::call_code(c.in));
-  SENCEBID_CORRECT(w);
-  return chooser::text(w);
-}
+std::string corrected(const Fix& c) { return chooser::reviewed(c, SENCEBID_CORRECT); }
 
-void run(const std::vector<Fix>& cases) {
-  for (const auto& c : cases) EXPECT_EQ(corrected(c), c.out) << c.why;
-}
+void run(const std::vector<Fix>& cases) { chooser::run_review(SENCEBID_CORRECT, cases); }
 
 TEST_F(Sencebid5, RedoubleOrPassOverTheirDouble) {
   // North's 4H doubled by East; South would raise to 5H.
