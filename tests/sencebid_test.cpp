@@ -165,7 +165,7 @@ TEST_F(Sencebid, WorkingTrumpSuit) {
        [] {
          FIT[SOUTH] = 22;
          GFIT[SOUTH][NORTH] = 31;
-         GFIT[NORTH][SOUTH] = 0;
+         GFIT[NORTH][SOUTH] = 21;
          model::set_cell(SOUTH, NORTH, CLUBS, 6, 6, 7);
        },
        31, 1},
