@@ -204,14 +204,7 @@ TEST_F(Sencebid, WorkingTrumpSuit) {
 
 // The closing checks on a call already chosen: the auction, the values set, the
 // call in and the call out.
-struct Closing {
-  const char* why;
-  fixture::Table t;
-  std::vector<std::string> calls;
-  std::function<void()> setup;
-  const char* in;
-  const char* out;
-};
+using Closing = chooser::Review;
 
 void close_all(const std::vector<Closing>& cases) {
   for (const auto& c : cases) {
