@@ -1,12 +1,8 @@
-// PLACEHOLDER: the general chooser's quiet branch and common corrections and
-// the fit-suit bidder are built later; until then each answers as when none of
-// its rules applies.
-#include "bidding/doebods2.h"
+// PLACEHOLDER: the general chooser's quiet branch and common corrections are
+// built later; until then each answers as when none of its rules applies.
 #include "bidding/sencebid.h"
 
 // PLACEHOLDER: the quiet branch; no rule applies, so the call is a pass.
 void SENCEBID_QUIET(SENCEWORK& w) { w.bid = 0; }
 // PLACEHOLDER: the common corrections; none changes the call.
 void SENCEBID_CORRECT(SENCEWORK&) {}
-// PLACEHOLDER: bidding in the agreed fit suit; no rule applies, so a pass.
-void SENCEFIT(i16& bid) { bid = 0; }
