@@ -222,6 +222,23 @@ TEST_F(Autoplay, EveryAuctionIsSound) {
   EXPECT_GE(calls, 5L * n);  // every call and once after the last
 }
 
+// The tool's own run over shuffled deals, as in CI under the sanitizers: its
+// summary counts no call the legality check had to change and none the driver
+// refused, and every auction is legal and ends inside its twelve rounds.
+TEST_F(Autoplay, ShuffledRunNeedsNoLegalityNet) {
+  const int n = 2000;
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(autoplay::main_entry({"--deals", std::to_string(n), "--seed", "27"}, in, out, err), 0);
+  const std::string summary = err.str();
+  EXPECT_NE(summary.find(", calls the legality check changed: 0, "), std::string::npos) << summary;
+  EXPECT_NE(summary.find(", calls the driver refused: 0\n"), std::string::npos) << summary;
+  std::istringstream lines(out.str());
+  int deals = 0;
+  for (std::string l; std::getline(lines, l); ++deals) ASSERT_TRUE(auction_is_sound(json::parse(l))) << l;
+  EXPECT_EQ(deals, n);
+}
+
 // One entry's hand model against the shared state, field by field: viewers and players
 // N, E, S, W, suits C, D, H, S, the reals exactly.
 ::testing::AssertionResult model_is(const json& a) {
