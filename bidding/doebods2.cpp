@@ -188,6 +188,7 @@ i16 SENCEFIT_NEWSUIT(const FITWORK& f) {
   const real W = f.W;
   const i16 M = f.M;
   if (T + 20 > BIDV) {
+    // A minimum balanced opener has shown its values already: the cheapest raise.
     if (MF[HAND] || W < 8 || M < 20 || (is_opener(HAND) && f.P < 14.5 && flat())) return i16(T + 20);
     if (M >= 46) return i16(T + 40);
     if (forcing(i16(T + 30)) && M < 35 && W < 13) return i16(T + 20);
