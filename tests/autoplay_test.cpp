@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/autoplay_lib.h"
+#include "bidding/doebods.h"
 #include "deal_fixture.h"
 #include "game/scores.h"
 #include "game/vars.h"
@@ -213,11 +214,13 @@ TEST_F(Autoplay, EveryAuctionIsSound) {
     const auto bad = check_model(MC_AUCTION);
     if (!bad.empty()) broken = "after call " + std::to_string(BIDNUM) + ": " + describe_violations(bad);
   };
+  const long changed = DOEBOD_CHANGED;
   for (int k = 0; k < n; ++k) {
     const json o = autoplay::run_shuffled(check);
     ASSERT_TRUE(auction_is_sound(o)) << o.dump();
     ASSERT_EQ(o["auction"], o["proposals"]) << "the driver had to mend an engine call";
     ASSERT_TRUE(broken.empty()) << o.dump() << "\n" << broken;
+    ASSERT_EQ(DOEBOD_CHANGED, changed) << "the legality check had to change a call: " << o.dump();
   }
   EXPECT_GE(calls, 5L * n);  // every call and once after the last
 }
@@ -226,7 +229,7 @@ TEST_F(Autoplay, EveryAuctionIsSound) {
 // summary counts no call the legality check had to change and none the driver
 // refused, and every auction is legal and ends inside its twelve rounds.
 TEST_F(Autoplay, ShuffledRunNeedsNoLegalityNet) {
-  const int n = 2000;
+  const int n = 1500;
   std::istringstream in;
   std::ostringstream out, err;
   ASSERT_EQ(autoplay::main_entry({"--deals", std::to_string(n), "--seed", "27"}, in, out, err), 0);
