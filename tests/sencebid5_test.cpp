@@ -268,6 +268,10 @@ TEST_F(Sencebid5, NoTrumpAtTheRightLevel) {
       {"13 points over 1H: 3NT", around(SOUTH, "K32.AQ32.K32.J32"), {"1H", "P"}, nullptr, "2N", "3NT"},
       {"13 points with five hearts over 1D: 3NT", around(SOUTH, "K32.AQ432.K2.J32"), {"1D", "P"}, nullptr, "2N",
        "3NT"},
+      {"12 points over 1H: kept", around(SOUTH, "K32.AQ32.Q32.J32"), {"1H", "P"}, nullptr, "2N", "2NT"},
+      // Every part of the rule needs partner to have opened.
+      {"13 points over partner's 1H overcall: kept", around(SOUTH, "K32.AQ32.K32.J32", WEST), {"1C", "1H", "P"},
+       nullptr, "2N", "2NT"},
   });
   // Dealer West: 1C, 1D, 1H, 1S by the opponents; South passed once.
   const auto bidding = around(SOUTH, "K32.A32.KQ32.Q32", WEST);
