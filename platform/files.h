@@ -67,3 +67,8 @@ int plat_find_spl(std::vector<std::string>& names);
 std::string plat_getcwd();                 // absolute; "" when it cannot be told
 int plat_chdir(const std::string& path);  // 0, 3, 5 or 31
 std::string plat_join_path(const std::string& dir, const std::string& name);
+
+// For tests: from now on files are written, and the current directory moves,
+// only inside dir and below it; elsewhere create fails and plat_chdir gives 5.
+// "" lifts it.
+void plat_files_confine(const std::string& dir);
