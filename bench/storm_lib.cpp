@@ -280,11 +280,14 @@ struct Child {
     }
   }
 
+  // Each seed its own mix, in percent: keys, clicks, the same action again.
+  int keys_pc = 40, clicks_pc = 38, again_pc = 30;
+
   Action random_action() {
     Action a;
-    const std::uint64_t k = pick(100);
-    if (k < 40) return random_key();
-    if (k < 78) {
+    const int k = int(pick(100)), rest = 100 - keys_pc - clicks_pc;
+    if (k < keys_pc) return random_key();
+    if (k < keys_pc + clicks_pc) {
       a.kind = Action::CLICK;
       const std::uint64_t w = pick(100);
       a.here = w < 35;
@@ -299,12 +302,12 @@ struct Child {
       }
       return a;
     }
-    if (k < 86) {
+    if (k < keys_pc + clicks_pc + rest * 2 / 5) {
       a.kind = Action::MOVE;
       anywhere(a);
       return a;
     }
-    if (k < 94) {
+    if (k < keys_pc + clicks_pc + rest * 4 / 5) {
       a.kind = Action::BUTTONS;  // presses held, both buttons, released
       a.code = int(pick(4));
     }
@@ -367,7 +370,7 @@ struct Child {
       return;
     }
     // Often the same again: the second click or Enter that confirms a choice.
-    const Action a = pick(100) < 30 ? last : random_action();
+    const Action a = int(pick(100)) < again_pc ? last : random_action();
     perform(a);
     last = a;
     if (a.kind != Action::NONE) ++sent;  // a pause is no event
@@ -410,7 +413,10 @@ struct Child {
   }
 
   [[noreturn]] void main() {
-    std::vector<std::string> args = args_for(o.seed);
+    keys_pc = between(25, 50);
+    clicks_pc = between(25, 45);
+    again_pc = between(15, 40);
+    std::vector<std::string> args = setup_for(o.seed).args;
     args.insert(args.begin(), "zelvora");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -448,7 +454,8 @@ Child* g_child = nullptr;
     if (::chdir(dir.c_str()) != 0) c.fail("cannot enter " + dir);
     // Print jobs and every file the program writes stay in the run's directory.
     ::setenv("ZELVORA_PRINTER_FILE", (dir + "/printed.txt").c_str(), 1);
-    plat_files_confine(dir);
+    // A full disk: the confinement to a directory that is not there refuses every write.
+    plat_files_confine(setup_for(o.seed).disk_full ? dir + "/nowhere" : dir);
     // The program's console lines (the diagnostic trace) would bury the report.
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null >= 0) ::dup2(null, STDOUT_FILENO);
@@ -469,10 +476,12 @@ std::string signal_text(int sig) {
 
 }  // namespace
 
-std::vector<std::string> args_for(std::uint64_t seed) {
-  if (seed % 5 == 3) return {"h"};
-  if (seed % 5 == 4) return {"4"};
-  return {};
+Setup setup_for(std::uint64_t seed) {
+  Setup s;
+  if (seed % 5 == 3) s.args = {"h"};
+  if (seed % 5 == 4) s.args = {"4"};
+  s.disk_full = seed % 7 == 5;
+  return s;
 }
 
 namespace {
@@ -494,7 +503,7 @@ struct Live {
 // Starts the child; false (with r.failure) when it could not be started.
 bool start(Live& l) {
   l.began = l.heard = Clock::now();
-  l.r.args = args_for(l.o.seed);
+  l.r.setup = setup_for(l.o.seed);
   std::error_code ec;
   std::string tmpl = (std::filesystem::temp_directory_path(ec) / "zelvora-storm-XXXXXX").string();
   if (ec || !::mkdtemp(tmpl.data())) {
@@ -623,11 +632,10 @@ Result run(const Options& o) {
 std::string summary(const Options& o, const Result& r) {
   std::ostringstream s;
   s << "seed " << o.seed;
-  if (!r.args.empty()) {
-    s << " (";
-    for (std::size_t i = 0; i < r.args.size(); ++i) s << (i ? " " : "") << r.args[i];
-    s << ")";
-  }
+  std::vector<std::string> notes = r.setup.args;
+  if (r.setup.disk_full) notes.push_back("disk full");
+  for (std::size_t i = 0; i < notes.size(); ++i) s << (i ? ", " : " (") << notes[i];
+  if (!notes.empty()) s << ")";
   s << ": " << (r.ok ? "ok" : "FAILED: " + r.failure) << "; " << r.events << " events, "
     << r.reach.virtual_ms / 1000 << " s virtual, " << int(r.seconds * 10) / 10.0 << " s real; starts "
     << r.reach.starts << ", calls " << r.reach.calls << ", cards " << r.reach.cards << ", last tricks "

@@ -35,19 +35,25 @@ struct Reach {
   long long virtual_ms = 0;  // virtual time of the whole run
 };
 
+// What a seed runs with besides its input.
+struct Setup {
+  std::vector<std::string> args;  // the program's arguments
+  bool disk_full = false;         // every file write fails (the error boxes)
+};
+
 struct Result {
   bool ok = false;
-  std::string failure;            // why not: the run's own report, an exit code, a signal, a hang
-  std::vector<std::string> args;  // the program's arguments for this seed
+  std::string failure;  // why not: the run's own report, an exit code, a signal, a hang
+  Setup setup;
   int events = 0;                 // events fed
   Reach reach;
   double seconds = 0;             // real time
   std::string dir;                // the run's directory (removed unless keep_dir)
 };
 
-// The program's arguments for a seed: most seeds none, some the diagnostic
-// display ("h"), some four-card majors ("4").
-std::vector<std::string> args_for(std::uint64_t seed);
+// A seed's setup: most seeds no arguments, some the diagnostic display ("h"),
+// some four-card majors ("4"); some a disk that takes no file.
+Setup setup_for(std::uint64_t seed);
 
 // One seed in a fresh temporary directory, as a child process; the parent
 // watches it, so a crash, a sanitizer report or a hang ends only that run.
