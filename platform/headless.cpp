@@ -103,6 +103,21 @@ void plat_headless_reset() {
 
 std::int64_t plat_headless_millis() { return plat_core::virtual_now(); }
 
+PlatHeadlessReads plat_headless_reads() {
+  plat_core::Input& in = plat_core::input();
+  std::lock_guard<std::mutex> g(in.m);
+  return {in.read_at, in.key_read_at, int(in.keys.size())};
+}
+
+void plat_headless_pointer_box(int& x1, int& y1, int& x2, int& y2) {
+  plat_core::Input& in = plat_core::input();
+  std::lock_guard<std::mutex> g(in.m);
+  x1 = std::clamp(in.bx1, 0, plat_core::frame_w - 1);
+  y1 = std::clamp(in.by1, 0, plat_core::frame_h - 1);
+  x2 = std::clamp(in.bx2, x1, plat_core::frame_w - 1);
+  y2 = std::clamp(in.by2, y1, plat_core::frame_h - 1);
+}
+
 void plat_headless_key(int code, int after_ms) {
   schedule(after_ms, [code] { plat_core::post_key(code & 255, false); });
 }
@@ -140,17 +155,3 @@ void plat_headless_close(int after_ms) {
 
 void plat_headless_at(int after_ms, std::function<void()> f) { schedule(after_ms, std::move(f)); }
 
-PlatHeadlessReads plat_headless_reads() {
-  plat_core::Input& in = plat_core::input();
-  std::lock_guard<std::mutex> g(in.m);
-  return {in.read_at, in.key_read_at, int(in.keys.size())};
-}
-
-void plat_headless_pointer_box(int& x1, int& y1, int& x2, int& y2) {
-  plat_core::Input& in = plat_core::input();
-  std::lock_guard<std::mutex> g(in.m);
-  x1 = std::clamp(in.bx1, 0, plat_core::frame_w - 1);
-  y1 = std::clamp(in.by1, 0, plat_core::frame_h - 1);
-  x2 = std::clamp(in.bx2, x1, plat_core::frame_w - 1);
-  y2 = std::clamp(in.by2, y1, plat_core::frame_h - 1);
-}

@@ -13,6 +13,19 @@
 void plat_headless_reset();
 std::int64_t plat_headless_millis();
 
+// How the program last read its input, in virtual time: any key or mouse
+// query, and the keys (one taken, or none found waiting); with the keys that
+// wait. A program that stops reading shows here however long it runs.
+struct PlatHeadlessReads {
+  std::int64_t any = 0;
+  std::int64_t keys = 0;
+  int waiting = 0;
+};
+PlatHeadlessReads plat_headless_reads();
+
+// The box the program confines the pointer to, cut to the frame.
+void plat_headless_pointer_box(int& x1, int& y1, int& x2, int& y2);
+
 void plat_headless_key(int code, int after_ms = 0);         // an ordinary code
 void plat_headless_extkey(int scan, int after_ms = 0);      // 0, then the scan code
 void plat_headless_text(const std::string& s, int after_ms = 0);
@@ -26,15 +39,3 @@ void plat_headless_close(int after_ms = 0);
 // box that is gone once the program goes on.
 void plat_headless_at(int after_ms, std::function<void()> f);
 
-// How the program last read its input, in virtual time: any key or mouse
-// query, and the keys (one taken, or none found waiting); with the keys that
-// wait. A program that stops reading shows here however long it runs.
-struct PlatHeadlessReads {
-  std::int64_t any = 0;
-  std::int64_t keys = 0;
-  int waiting = 0;
-};
-PlatHeadlessReads plat_headless_reads();
-
-// The box the program confines the pointer to, cut to the frame.
-void plat_headless_pointer_box(int& x1, int& y1, int& x2, int& y2);
