@@ -72,4 +72,3 @@ int plat_find_spl(std::vector<std::string>& names);
 std::string plat_getcwd();                 // absolute; "" when it cannot be told
 int plat_chdir(const std::string& path);  // 0, 3, 5 or 31
 std::string plat_join_path(const std::string& dir, const std::string& name);
-

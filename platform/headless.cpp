@@ -154,4 +154,3 @@ void plat_headless_close(int after_ms) {
 }
 
 void plat_headless_at(int after_ms, std::function<void()> f) { schedule(after_ms, std::move(f)); }
-

@@ -38,4 +38,3 @@ void plat_headless_close(int after_ms = 0);
 // Runs f at that time, while the program waits: a test looks at the frame of a
 // box that is gone once the program goes on.
 void plat_headless_at(int after_ms, std::function<void()> f);
-
