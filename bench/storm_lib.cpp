@@ -387,10 +387,13 @@ struct Child {
     reach.print_bytes = ec ? 0 : long(printed);
     reach.prefs_saved = std::filesystem::exists(dir + "/prefs.zlv", ec);
     reach.colours_saved = std::filesystem::exists(dir + "/colors.zlv", ec);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
+      reach.files += e.is_regular_file() && e.path().filename() != "printed.txt";
     std::ostringstream s;
     s << "stats " << sent << ' ' << reach.starts << ' ' << reach.calls << ' ' << reach.cards << ' '
       << reach.last_tricks << ' ' << reach.entered << ' ' << reach.match_calls << ' ' << reach.print_bytes << ' '
-      << reach.colour_changes << ' ' << reach.prefs_saved << ' ' << reach.colours_saved << ' ' << reach.virtual_ms;
+      << reach.colour_changes << ' ' << reach.prefs_saved << ' ' << reach.colours_saved << ' ' << reach.files << ' '
+      << reach.virtual_ms;
     tell(s.str());
     if (__gcov_dump) __gcov_dump();
   }
@@ -562,7 +565,7 @@ void finish(Live& l) {
     std::istringstream s(l.stats);
     Reach& a = r.reach;
     s >> r.events >> a.starts >> a.calls >> a.cards >> a.last_tricks >> a.entered >> a.match_calls >> a.print_bytes >>
-        a.colour_changes >> a.prefs_saved >> a.colours_saved >> a.virtual_ms;
+        a.colour_changes >> a.prefs_saved >> a.colours_saved >> a.files >> a.virtual_ms;
   }
   const std::string after = " after event " + std::to_string(r.events);
   if (l.hung)
@@ -641,7 +644,8 @@ std::string summary(const Options& o, const Result& r) {
     << r.reach.starts << ", calls " << r.reach.calls << ", cards " << r.reach.cards << ", last tricks "
     << r.reach.last_tricks << ", entered " << r.reach.entered << ", match calls " << r.reach.match_calls
     << ", printed " << r.reach.print_bytes << " bytes, colours " << r.reach.colour_changes
-    << (r.reach.prefs_saved ? ", prefs saved" : "") << (r.reach.colours_saved ? ", colours saved" : "");
+    << (r.reach.prefs_saved ? ", prefs saved" : "") << (r.reach.colours_saved ? ", colours saved" : "")
+    << ", files " << r.reach.files;
   return s.str();
 }
 

@@ -32,6 +32,7 @@ struct Reach {
   long print_bytes = 0;    // printed to the printer's file
   long colour_changes = 0; // events that found a screen colour other than the start's
   bool prefs_saved = false, colours_saved = false;
+  long files = 0;          // files the program left in its directory (the printer's not counted)
   long long virtual_ms = 0;  // virtual time of the whole run
 };
 
