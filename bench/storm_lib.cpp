@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -444,11 +443,8 @@ struct Child {
   }
 };
 
-Child* g_child = nullptr;
-
 [[noreturn]] void child_main(const Options& o, const std::string& dir, int fd) {
   static Child c;
-  g_child = &c;
   c.o = o;
   c.dir = dir;
   c.fd = fd;
