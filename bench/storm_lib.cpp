@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 #include "game/auction.h"
 #include "game/mainprog.h"
@@ -164,6 +165,9 @@ struct Child {
   int lastx = 320, lasty = 175;   // the last click
   int buttons = 0;                // as the storm last set them
   std::int64_t last_step = 0;     // virtual time of the last step
+  long looks = 0;                 // steps watched
+  std::size_t frame_hash = 0;     // the frame last looked at, and since when it is so
+  std::int64_t frame_since = 0;
 
   std::uint64_t pick(std::uint64_t n) { return rng() % n; }
   int between(int lo, int hi) { return lo + int(pick(std::uint64_t(hi - lo + 1))); }
@@ -197,6 +201,18 @@ struct Child {
     const std::string e = hands_fault();
     if (!e.empty()) fail("the hands: " + e);
     if (COBK != 2 || CO1 != 1 || CO7 != 7 || CO14B != 14 || CO14T != 14) ++reach.colour_changes;
+    // A screen that no input changes is a dead end, however busily it reads.
+    if (++looks % 25 == 0) {
+      const std::vector<std::uint8_t> f = plat_canvas_snapshot();
+      const std::size_t h = std::hash<std::string_view>{}(
+          std::string_view(reinterpret_cast<const char*>(f.data()), f.size()));
+      if (h != frame_hash) {
+        frame_hash = h;
+        frame_since = now;
+      } else if (now - frame_since > READ_BOUND_MS) {
+        fail("the screen has not changed for " + std::to_string(now - frame_since) + " ms of virtual time");
+      }
+    }
   }
 
   // ---- the events
@@ -433,7 +449,7 @@ struct Child {
       PLAYUSER.proposal = [this](i16 hand, u8, i16) { on_card(hand); };
       CALLBOOKED = [this] { on_call(); };
       reseed = true;
-      last_step = 0;
+      last_step = frame_since = 0;
       plat_headless_at(0, [this] { step(); });
       ++reach.starts;
       (o.program ? o.program : MAIN)(int(args.size()), argv.data());

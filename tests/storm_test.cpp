@@ -78,20 +78,39 @@ TEST(Storm, ASeedRunsTheSameEachTime) {
 
 // ---------------------------------------------------------------- the watch
 
-// Stand-ins for the program, each run as the storm runs the program.
+// Stand-ins for the program, each run as the storm runs the program. A
+// sound one shows what it read.
+void show_a_change() {
+  static int n = 0;
+  plat_putpixel(n % 640, 0, 1 + n % 15);
+  ++n;
+}
 int reads_forever(int, char**) {
+  plat_initgraph(350);
   for (;;) {
     (void)plat_readkey();
     int x = 0, y = 0;
     (void)plat_mouse_take_press(x, y);
+    show_a_change();
   }
 }
 // Reads, then pauses without reading as long as the computer may bid alone.
 int pauses_as_long_as_an_auction(int, char**) {
+  plat_initgraph(350);
   for (;;) {
     (void)plat_readkey();
+    show_a_change();
     DELAY(32000);
     for (int k = 0; k < 15; ++k) DELAY(9900 * 3);  // 475 s in all
+  }
+}
+// Reads every key and click, and nothing it reads changes the screen.
+int ignores_its_input(int, char**) {
+  plat_initgraph(350);
+  for (;;) {
+    (void)plat_readkey();
+    int x = 0, y = 0;
+    (void)plat_mouse_take_press(x, y);
   }
 }
 int waits_forever(int, char**) {
@@ -135,6 +154,7 @@ TEST(StormWatch, JudgesEachKindOfRun) {
       {"reads its input", reads_forever, ""},
       {"pauses 475 s without reading", pauses_as_long_as_an_auction, ""},
       {"waits forever without reading", waits_forever, "no input read for"},
+      {"reads, and nothing changes", ignores_its_input, "the screen has not changed for"},
       {"leaves a key waiting forever", never_takes_the_key, "keys wait, none read for"},
       {"spins without waiting", spins, "no sign of life"},
       {"aborts", crashes, "signal 6"},
