@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace plat_core {
@@ -61,6 +62,9 @@ struct Input {
   std::uint64_t events = 0;   // counts keys, moves and button changes; cv tells of each
   bool press_pending = false;  // a left press not yet taken as a click
   int press_x = 0, press_y = 0;  // where it was pressed
+  // Virtual times of the last input query and of the last read of the keys (a
+  // key taken, or the queue found empty); headless only.
+  std::int64_t read_at = 0, key_read_at = 0;
 };
 Input& input();
 
@@ -86,6 +90,9 @@ void headless_reset();
 // Removes the temporary files of saves not yet finished, and refuses new ones:
 // the program is ending and they would only be left behind.
 void discard_unfinished_saves();
+// True when files may not be written at path, nor the directory moved there
+// (plat_files_confine).
+bool outside_confinement(const std::string& path);
 // Set by the SDL back end: closes the window before the program ends.
 extern void (*close_window)();
 // Set by the SDL back end: wakes its thread, which sleeps while nothing changes.

@@ -76,6 +76,7 @@ bool PlatWordWriter::create(const std::string& path) {
   abandon();
   failed_ = true;
   n_ = 0;
+  if (plat_core::outside_confinement(dir_of(path))) return false;
   path_ = path;
   struct stat st{};
   if (path.empty() || path.back() == '/') return false;
@@ -210,6 +211,7 @@ std::string plat_getcwd() {
 }
 
 int plat_chdir(const std::string& path) {
+  if (plat_core::outside_confinement(path)) return PLAT_DOS_ACCESS_DENIED;
   if (::chdir(path.c_str()) == 0) return PLAT_DOS_OK;
   switch (errno) {
     case ENOENT:
@@ -234,4 +236,28 @@ void plat_core::discard_unfinished_saves() {
   g_ending = true;
   for (const std::string& t : g_live) ::unlink(t.c_str());
   g_live.clear();
+}
+
+namespace {
+std::mutex g_confine_m;
+std::filesystem::path g_confine;  // empty: no confinement
+}  // namespace
+
+void plat_files_confine(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::path root;
+  if (!dir.empty()) root = std::filesystem::weakly_canonical(std::filesystem::absolute(dir, ec), ec);
+  std::lock_guard<std::mutex> g(g_confine_m);
+  g_confine = root;
+}
+
+bool plat_core::outside_confinement(const std::string& path) {
+  std::lock_guard<std::mutex> g(g_confine_m);
+  if (g_confine.empty()) return false;
+  std::error_code ec;
+  // Links and ".." resolved, so neither leads out.
+  const auto p = std::filesystem::weakly_canonical(std::filesystem::absolute(path.empty() ? "." : path, ec), ec);
+  if (ec) return true;
+  const auto rel = p.lexically_relative(g_confine);
+  return rel.empty() || *rel.begin() == "..";
 }

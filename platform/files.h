@@ -14,6 +14,11 @@ enum : int {
   PLAT_DOS_GENERAL_FAILURE = 31,  // every other failure; the screens show no message for it
 };
 
+// For tests: from now on files are written, and the current directory moves,
+// only inside dir and below it; elsewhere create fails and plat_chdir gives 5.
+// "" lifts it.
+void plat_files_confine(const std::string& dir);
+
 // Creates or replaces a file. The words go to a temporary file in the same
 // directory, which only a successful close renames over the target, so a
 // failed save never destroys the old file. Each call reports its own failure;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/core.h"
@@ -90,6 +91,7 @@ void headless_reset() {
   in.bx2 = in.by2 = 1 << 20;
   in.warp_pending = in.box_changed = false;
   in.press_pending = false;
+  in.read_at = in.key_read_at = 0;
 }
 
 }  // namespace plat_core
@@ -100,6 +102,21 @@ void plat_headless_reset() {
 }
 
 std::int64_t plat_headless_millis() { return plat_core::virtual_now(); }
+
+PlatHeadlessReads plat_headless_reads() {
+  plat_core::Input& in = plat_core::input();
+  std::lock_guard<std::mutex> g(in.m);
+  return {in.read_at, in.key_read_at, int(in.keys.size())};
+}
+
+void plat_headless_pointer_box(int& x1, int& y1, int& x2, int& y2) {
+  plat_core::Input& in = plat_core::input();
+  std::lock_guard<std::mutex> g(in.m);
+  x1 = std::clamp(in.bx1, 0, plat_core::frame_w - 1);
+  y1 = std::clamp(in.by1, 0, plat_core::frame_h - 1);
+  x2 = std::clamp(in.bx2, x1, plat_core::frame_w - 1);
+  y2 = std::clamp(in.by2, y1, plat_core::frame_h - 1);
+}
 
 void plat_headless_key(int code, int after_ms) {
   schedule(after_ms, [code] { plat_core::post_key(code & 255, false); });
@@ -135,3 +152,5 @@ void plat_headless_click(int x, int y, int after_ms, int hold_ms) {
 void plat_headless_close(int after_ms) {
   schedule(after_ms, [] { plat_core::close_program(); });
 }
+
+void plat_headless_at(int after_ms, std::function<void()> f) { schedule(after_ms, std::move(f)); }

@@ -5,12 +5,26 @@
 // empty queue jumps to the next scripted event.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Empties the key queue and the script, puts the clock at 0, the pointer at
 // (0, 0) with no button down, hidden and unconfined, and the tone off.
 void plat_headless_reset();
 std::int64_t plat_headless_millis();
+
+// How the program last read its input, in virtual time: any key or mouse
+// query, and the keys (one taken, or none found waiting); with the keys that
+// wait. A program that stops reading shows here however long it runs.
+struct PlatHeadlessReads {
+  std::int64_t any = 0;
+  std::int64_t keys = 0;
+  int waiting = 0;
+};
+PlatHeadlessReads plat_headless_reads();
+
+// The box the program confines the pointer to, cut to the frame.
+void plat_headless_pointer_box(int& x1, int& y1, int& x2, int& y2);
 
 void plat_headless_key(int code, int after_ms = 0);         // an ordinary code
 void plat_headless_extkey(int scan, int after_ms = 0);      // 0, then the scan code
@@ -21,3 +35,6 @@ void plat_headless_buttons(int buttons, int after_ms = 0);  // bit 0 left, bit 1
 void plat_headless_click(int x, int y, int after_ms = 0, int hold_ms = 50);
 // The window's close button: 3 is queued and the program ends by its exit hook.
 void plat_headless_close(int after_ms = 0);
+// Runs f at that time, while the program waits: a test looks at the frame of a
+// box that is gone once the program goes on.
+void plat_headless_at(int after_ms, std::function<void()> f);

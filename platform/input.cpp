@@ -85,12 +85,18 @@ using plat_core::Input;
 void tick() {
   if (!plat_core::sdl_mode) plat_core::virtual_advance(1);
 }
+
+// The virtual time of a read, for the headless back end's record of reads.
+std::int64_t read_time() { return plat_core::sdl_mode ? 0 : plat_core::virtual_now(); }
 }  // namespace
 
 bool plat_keypressed() {
   tick();
+  const std::int64_t now = read_time();
   Input& in = plat_core::input();
   std::lock_guard<std::mutex> g(in.m);
+  in.read_at = now;
+  if (in.keys.empty()) in.key_read_at = now;
   return !in.keys.empty();
 }
 
@@ -110,11 +116,13 @@ int plat_readkey() {
       plat_core::virtual_advance(std::max<std::int64_t>(next - plat_core::virtual_now(), 0));
     }
   }
+  const std::int64_t now = read_time();
   std::unique_lock<std::mutex> g(in.m);
   in.cv.wait(g, [&] { return !in.keys.empty(); });
   const plat_core::Key k = in.keys.front();
   in.keys.pop_front();
   in.last_ext = k.ext;
+  in.read_at = in.key_read_at = now;
   return k.code;
 }
 
@@ -154,15 +162,19 @@ bool plat_mouse_shown() {
 
 void plat_mouse_getpos(int& x, int& y) {
   tick();
+  const std::int64_t now = read_time();
   Input& in = plat_core::input();
   std::lock_guard<std::mutex> g(in.m);
+  in.read_at = now;
   plat_core::clamped_pos(in, x, y);
 }
 
 int plat_mouse_buttons() {
   tick();
+  const std::int64_t now = read_time();
   Input& in = plat_core::input();
   std::lock_guard<std::mutex> g(in.m);
+  in.read_at = now;
   const int b = in.buttons;
   in.unseen = 0;
   in.buttons &= ~in.late_release;
@@ -182,8 +194,10 @@ void plat_mouse_setpos(int x, int y) {
 
 bool plat_mouse_take_press(int& x, int& y) {
   tick();
+  const std::int64_t now = read_time();
   Input& in = plat_core::input();
   std::lock_guard<std::mutex> g(in.m);
+  in.read_at = now;
   if (!in.press_pending) return false;
   in.press_pending = false;
   x = in.press_x;
