@@ -5,6 +5,7 @@
 #include "game/tools.h"
 #include "game/vars.h"
 #include "inference/cor3.h"
+#include "platform/clock.h"
 #include "play/choosbd.h"
 #include "play/descplan.h"
 #include "play/lead.h"
@@ -248,8 +249,7 @@ static void trick_prompt() {
   } else {
     while (KEYPRESSED()) CH = GETKEY();
     i16 x = 0, y = 0;
-    while (MOUSEPRESSED(0, x, y)) {
-    }
+    while (MOUSEPRESSED(0, x, y)) plat_idle();  // the button let go; sleep, do not spin
     if (GONOW)
       DELAY(PAUSETIME);
     else

@@ -628,6 +628,13 @@ TEST_F(EndToEnd, TheReleaseProgramShowsItsTitleAndClosesCleanly) {
   EXPECT_TRUE(w.shows(title, 30, 300, 15)) << "the title screen";
   // Waiting for a key costs next to nothing (a loaded machine has room to spare).
   EXPECT_LT(cpu_share(w.app.pid, 2000), 0.05) << "the title screen should idle";
+  // So does the main menu while the button is held down off every target.
+  ASSERT_EQ(run({"xdotool", "key", "space"}, w.env), 0);
+  ::usleep(500000);
+  ASSERT_EQ(run({"xdotool", "mousemove", "--window", w.id, "20", "330", "mousedown", "1"}, w.env), 0);
+  ::usleep(300000);
+  EXPECT_LT(cpu_share(w.app.pid, 2000), 0.05) << "the menu should idle while the button is held";
+  ASSERT_EQ(run({"xdotool", "mouseup", "1"}, w.env), 0);
   ASSERT_TRUE(w.close());
   EXPECT_EQ(w.app.wait_exit(5000), 0);
 }

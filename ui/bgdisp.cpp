@@ -228,6 +228,7 @@ int TWOSTEPCHOICE(const TwoStep& d) {
       plat_idle();
     }
     t = d.target(x, y);
+    if (t == 0) plat_idle();  // held off every target: poll again without spinning
   }
   for (;;) {
     if (d.single && d.single(t)) return t;
