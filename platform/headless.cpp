@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/core.h"
@@ -134,3 +135,5 @@ void plat_headless_click(int x, int y, int after_ms, int hold_ms) {
 void plat_headless_close(int after_ms) {
   schedule(after_ms, [] { plat_core::close_program(); });
 }
+
+void plat_headless_at(int after_ms, std::function<void()> f) { schedule(after_ms, std::move(f)); }

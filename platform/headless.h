@@ -5,6 +5,7 @@
 // empty queue jumps to the next scripted event.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Empties the key queue and the script, puts the clock at 0, the pointer at
@@ -21,3 +22,6 @@ void plat_headless_buttons(int buttons, int after_ms = 0);  // bit 0 left, bit 1
 void plat_headless_click(int x, int y, int after_ms = 0, int hold_ms = 50);
 // The window's close button: 3 is queued and the program ends by its exit hook.
 void plat_headless_close(int after_ms = 0);
+// Runs f at that time, while the program waits: a test looks at the frame of a
+// box that is gone once the program goes on.
+void plat_headless_at(int after_ms, std::function<void()> f);
