@@ -33,17 +33,6 @@ void drop_keys() {
   while (plat_keypressed()) (void)GETKEY();
 }
 
-bool key_or_left() { return plat_keypressed() || left_down(); }
-
-// Up to n steps of 10 ms; false as soon as the left button is down. Keys wait
-// for the end of the blink phase, so typing does not cut it short.
-bool quiet_for(int n) {
-  for (int i = 0; i < n; ++i) {
-    if (left_down()) return false;
-    DELAY(10);
-  }
-  return !left_down();
-}
 
 std::string right_aligned(int v, std::size_t width) {
   std::string s = std::to_string(v);
@@ -172,13 +161,27 @@ int TWOSTEPCHOICE(const TwoStep& d) {
   unsigned char ch = ' ';
   i16 x = 0, y = 0;
   auto key_ends = [&] { return ch != ' ' && d.key && d.key(ch); };
+  // A press seen while blinking is the click, with its position: a press and
+  // its release that come together show the button down to one read only.
+  bool pressed = false;
+  auto left = [&] { return pressed = pressed || MOUSEPRESSED(0, x, y); };
+  // Up to n steps of 10 ms; false as soon as the left button is down. Keys wait
+  // for the end of the blink phase, so typing does not cut it short.
+  auto quiet_for = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      if (left()) return false;
+      DELAY(10);
+    }
+    return !left();
+  };
   // A click or Enter; false when the dialog's key hook ends the confirmation.
   auto blink_until_click = [&](const Kept& sel) {
     for (;;) {
       drop_keys();
       wait_left_up();
+      pressed = false;
       DELAY(d.pause);
-      if (!key_or_left()) {
+      if (!plat_keypressed() && !left()) {
         d.highlight(sel.t);
         if (quiet_for(d.onsteps) && !(d.keyskips && plat_keypressed())) {
           sel.put_back();
@@ -187,7 +190,7 @@ int TWOSTEPCHOICE(const TwoStep& d) {
       }
       CURSMOUSE(ch);
       if (key_ends()) return false;
-      if (MOUSEPRESSED(0, x, y)) return true;
+      if (pressed || MOUSEPRESSED(0, x, y)) return true;
       if (ch == KC_ENTER || (d.hover && d.hover(sel.t))) {
         GETMOUSEPOS(x, y);
         return true;
@@ -224,6 +227,30 @@ int TWOSTEPCHOICE(const TwoStep& d) {
     if (next == t) return t;
     t = next;
   }
+}
+
+bool ASKYESNO(const YesNo& q) {
+  SETMOUSEBOX(q.jx1, q.y1, q.nx2, q.y2);
+  SETMOUSEPOS(q.px, q.py);
+  TwoStep d;
+  d.target = [&q](i16 x, i16) { return x < q.jx2 + 1 ? 1 : x > q.nx1 - 1 ? 2 : 0; };
+  d.area = [&q](int t, i16& x1, i16& y1, i16& x2, i16& y2) {
+    x1 = t == 1 ? q.jx1 : q.nx1;
+    x2 = t == 1 ? q.jx2 : q.nx2;
+    y1 = q.y1;
+    y2 = q.y2;
+  };
+  d.highlight = [&q](int t) {
+    solid(COF0);
+    plat_bar(t == 1 ? q.jx1 : q.nx1, q.y1, t == 1 ? q.jx2 : q.nx2, q.y2);
+  };
+  d.onsteps = q.onsteps;
+  d.offsteps = q.offsteps;
+  d.keyskips = q.keyskips;
+  d.pause = q.pause;
+  const bool yes = TWOSTEPCHOICE(d) == 1;
+  SETMOUSEBOX(1, 1, 639, 479);
+  return yes;
 }
 
 // ---- Cards, hands and the table
