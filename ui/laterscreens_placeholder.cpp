@@ -1,13 +1,8 @@
-// PLACEHOLDER: the deal-file screens, the preference and colour files and the
-// printed deal come with later issues; until then no question is asked and the
-// defaults stay.
+// PLACEHOLDER: the preference and colour files and the printed deal come with
+// later issues; until then the defaults stay.
 #include "ui/menus2.h"
 #include "ui/printout.h"
 
-// PLACEHOLDER: no save question; the answer is no.
-bool SAVEASK(i16, i16) { return false; }
-// PLACEHOLDER: no save screen; nothing is saved.
-void SAVESPEL(bool& ok) { ok = false; }
 // PLACEHOLDER: no preference file is read; the defaults stay.
 void LOADPREFS() {}
 // PLACEHOLDER: no colour file is read; the defaults stay.
