@@ -13,20 +13,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "dealfile_fixture.h"
 #include "game/mainprog.h"
+#include "game/tools.h"
 #include "game/vars.h"
 #include "platform/app.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform_e2e/demo_scene.h"
 #include "ui/bgdisp.h"
+#include "ui/diskfile.h"
 #include "ui/menus.h"
+#include "ui/menus2.h"
+#include "ui/savescreens.h"
 
 extern char** environ;
 
@@ -202,6 +209,69 @@ long mismatches(const Shot& shot, const std::vector<std::uint32_t>& frame, int f
   return bad;
 }
 
+// The program's window as a test looks at it and works it.
+struct Win {
+  std::string xwin, id, png;
+  std::vector<std::string> env;
+  int fw = 640;
+  Shot shot;
+
+  bool grab() { return run({xwin, "grab", id, png}, env) == 0 && read_ppm(png, shot) && shot.w == fw; }
+  std::uint32_t px(int x, int y) const {
+    const unsigned char* p = &shot.rgb[(std::size_t(y) * std::size_t(shot.w) + std::size_t(x)) * 3];
+    return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+  }
+  // The last grab holds frame's pixels in the rectangle.
+  bool holds(const std::vector<std::uint32_t>& frame, int x1, int y1, int x2, int y2) const {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        if (px(x, y) != frame[std::size_t(y) * std::size_t(fw) + std::size_t(x)]) return false;
+    return true;
+  }
+  // Rows y1..y2 of the window as in frame, waited for up to s seconds.
+  bool shows(const std::vector<std::uint32_t>& frame, int y1, int y2, int s) {
+    const auto end = Clock::now() + std::chrono::seconds(s);
+    while (Clock::now() < end) {
+      if (grab() && holds(frame, 0, y1, fw - 1, y2)) return true;
+      ::usleep(100000);
+    }
+    return false;
+  }
+  bool all(std::initializer_list<std::pair<int, int>> pts, std::uint32_t colour) const {
+    for (auto [x, y] : pts)
+      if (px(x, y) != colour) return false;
+    return true;
+  }
+  int keys(const std::string& key, int n) {
+    std::vector<std::string> a{"xdotool", "key", "--delay", "15"};
+    for (int i = 0; i < n; ++i) a.push_back(key);
+    return run(a, env);
+  }
+  int click(int x, int y) {
+    return run({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"}, env);
+  }
+  // Presses key, once a second, until seen() holds for a grab; false after s seconds.
+  template <typename Seen>
+  bool press_until(Seen seen, const std::string& key, int s) {
+    const auto end = Clock::now() + std::chrono::seconds(s);
+    while (Clock::now() < end) {
+      if (grab() && seen()) return true;
+      if (keys(key, 1) != 0) return false;
+      ::usleep(1000000);
+    }
+    return false;
+  }
+};
+
+// The colour of palette entry c as the window shows it.
+std::uint32_t rgb_of(int c) {
+  plat_putpixel(0, 0, c);
+  std::vector<std::uint32_t> probe;
+  int w = 0, h = 0;
+  plat_compose_frame(probe, w, h, false);
+  return probe[0];
+}
+
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -287,18 +357,11 @@ TEST_F(EndToEnd, TheWindowShowsTheHeadlessFrameAndTakesKeysAndClicks) {
   std::remove(png.c_str());
 }
 
-// The real program under Xvfb: the title screen, the main menu, South given to
-// the computer and "SPEEL" by keys alone, the deal bid and played, and the menu
-// again with the next board.
-TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
-  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-  const std::string prog = kBin + "/zelvora", xwin = kBin + "/zelvora_xwin";
-  if (::access(prog.c_str(), X_OK) != 0 || ::access(xwin.c_str(), X_OK) != 0)
-    GTEST_SKIP() << "the program or the window helper was not built";
-
-  // The pictures the window must show, drawn headless: the title screen, the
-  // menu of the first board, the menu of the second with the computer at every seat.
-  std::vector<std::uint32_t> title, menu1, menu2;
+// The pictures of the real program, drawn headless: its title screen, the
+// menu of the first board, and the menu of the second board with the computer
+// at every seat.
+void program_frames(std::vector<std::uint32_t>& title, std::vector<std::uint32_t>& menu1,
+                    std::vector<std::uint32_t>& menu2) {
   int fw = 0, fh = 0;
   plat_headless_click(320, 200, 40);
   MAIN_STARTUP();
@@ -319,96 +382,233 @@ TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
   HANDS = 4;
   HIDEF = false;
   menu_frame(menu2);
-  plat_putpixel(0, 0, 14);
-  std::vector<std::uint32_t> probe;
-  plat_compose_frame(probe, fw, fh, false);
-  const std::uint32_t yellow = probe[0];
+}
 
-  Proc xvfb;
+// An X server, the program in it and its window at the screen's corner;
+// false with the reason when something did not come up.
+bool start_program(const std::string& prog, const std::string& xwin, const std::string& tag, Proc& xvfb, Proc& app,
+                   Win& w, std::string& why) {
   std::string num;
-  ASSERT_TRUE(start_xvfb(xvfb, num));
-  if (num.empty()) GTEST_SKIP() << "Xvfb did not start";
-  const std::vector<std::string> env = env_for(":" + num);
-  Proc app;
-  ASSERT_TRUE(app.start({prog}, env));
-  const std::string id = window_at_origin(xwin, env);
-  ASSERT_FALSE(id.empty()) << "no window appeared";
-  // The pointer in the corner, away from the parts compared.
-  ASSERT_EQ(run({"xdotool", "mousemove", "--window", id, "635", "345"}, env), 0);
-
-  const std::string png = kBin + "/platform_e2e_prog_" + std::to_string(::getpid()) + ".ppm";
-  Shot shot;
-  auto grab = [&] { return run({xwin, "grab", id, png}, env) == 0 && read_ppm(png, shot) && shot.w == fw; };
-  auto px = [&](int x, int y) {
-    const unsigned char* p = &shot.rgb[(std::size_t(y) * std::size_t(shot.w) + std::size_t(x)) * 3];
-    return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-  };
-  // Rows y1..y2 of the window as in frame, waited for up to s seconds.
-  auto shows = [&](const std::vector<std::uint32_t>& frame, int y1, int y2, int s) {
-    const auto end = Clock::now() + std::chrono::seconds(s);
-    while (Clock::now() < end) {
-      if (grab()) {
-        long bad = 0;
-        for (int y = y1; y <= y2; ++y)
-          for (int x = 0; x < fw; ++x) bad += px(x, y) != frame[std::size_t(y) * std::size_t(fw) + std::size_t(x)];
-        if (bad == 0) return true;
-      }
-      ::usleep(100000);
-    }
+  if (!start_xvfb(xvfb, num) || num.empty()) {
+    why = "Xvfb did not start";
     return false;
-  };
-  auto all_yellow = [&](std::initializer_list<std::pair<int, int>> pts) {
-    for (auto [x, y] : pts)
-      if (px(x, y) != yellow) return false;
-    return true;
-  };
-  auto keys = [&](const std::string& key, int n) {
-    std::vector<std::string> a{"xdotool", "key", "--delay", "15"};
-    for (int i = 0; i < n; ++i) a.push_back(key);
-    return run(a, env);
-  };
+  }
+  w.env = env_for(":" + num);
+  w.xwin = xwin;
+  if (!app.start({prog}, w.env)) {
+    why = "the program did not start";
+    return false;
+  }
+  w.id = window_at_origin(xwin, w.env);
+  if (w.id.empty()) {
+    why = "no window appeared";
+    return false;
+  }
+  w.png = kBin + "/platform_e2e_" + tag + "_" + std::to_string(::getpid()) + ".ppm";
+  // The pointer in the corner, away from the parts compared.
+  return run({"xdotool", "mousemove", "--window", w.id, "635", "345"}, w.env) == 0;
+}
 
-  EXPECT_TRUE(shows(title, 30, 300, 10)) << "the title screen";
-  ASSERT_EQ(keys("space", 1), 0);
-  ASSERT_TRUE(shows(menu1, 0, 260, 10)) << "the main menu";
-  // The pointer starts on "SPEEL" (465, 298): up to South's seat box and back.
-  ASSERT_EQ(keys("Left", 16), 0);
-  ASSERT_EQ(keys("Up", 26), 0);
-  ASSERT_EQ(keys("Return", 1), 0);
-  ASSERT_EQ(keys("Right", 16), 0);
-  ASSERT_EQ(keys("Down", 26), 0);
-  ASSERT_EQ(keys("Return", 1), 0);
-  ::usleep(600000);
-  ASSERT_EQ(keys("Return", 1), 0);
+// The title screen, left by a key, and the main menu of the first board.
+::testing::AssertionResult to_the_menu(Win& w, const std::vector<std::uint32_t>& title,
+                                       const std::vector<std::uint32_t>& menu1) {
+  if (!w.shows(title, 30, 300, 10)) return ::testing::AssertionFailure() << "no title screen";
+  if (w.keys("space", 1) != 0) return ::testing::AssertionFailure() << "no key sent";
+  if (!w.shows(menu1, 0, 260, 10)) return ::testing::AssertionFailure() << "no main menu";
+  return ::testing::AssertionSuccess();
+}
 
-  // The play prompt (a passed-out deal has none), then Enter until the menu is
-  // back: a claim question or the print question is answered with "nee".
-  bool prompt = false, question = false;
-  const auto deal_end = Clock::now() + std::chrono::seconds(60);
-  while (!prompt && !question && Clock::now() < deal_end) {
-    if (grab()) {
-      prompt = all_yellow({{111, 332}, {391, 332}, {111, 343}, {391, 343}});
-      question = all_yellow({{22, 292}, {22, 302}, {151, 292}, {151, 302}});
+// The first pause of a deal: the play prompt, or the print question of a
+// deal passed out. Both leave the hands on the screen whole.
+bool deal_pause(Win& w, bool& prompt, int s) {
+  const std::uint32_t yellow = rgb_of(14);
+  const auto end = Clock::now() + std::chrono::seconds(s);
+  while (Clock::now() < end) {
+    if (w.grab()) {
+      prompt = w.all({{111, 332}, {391, 332}, {111, 343}, {391, 343}}, yellow);
+      if (prompt || w.all({{22, 292}, {22, 302}, {151, 292}, {151, 302}}, yellow)) return true;
     }
     ::usleep(100000);
   }
-  ASSERT_TRUE(prompt || question) << "neither the play prompt nor the print question";
-  if (prompt) {
-    ASSERT_EQ(run({"xdotool", "key", "ctrl+g"}, env), 0);
-  }
-  bool back = false;
-  const auto menu_end = Clock::now() + std::chrono::seconds(120);
-  while (!back && Clock::now() < menu_end) {
-    back = shows(menu2, 0, 260, 1);
-    if (!back) {
-      ASSERT_EQ(keys("Return", 1), 0);
-    }
-  }
-  EXPECT_TRUE(back) << "the menu of the next board, with the computer at every seat";
+  return false;
+}
 
-  ASSERT_EQ(run({xwin, "close", id}, env), 0);
+// The save question where the deal loop asks it, drawn headless: the rows
+// above its buttons, which the pointer never covers.
+struct SaveQuestion {
+  std::vector<std::uint32_t> frame;
+  SaveQuestion() {
+    int fw = 0, fh = 0;
+    SAVEASK_BOX(425, i16(GETMZ / 4));
+    plat_compose_frame(frame, fw, fh, false);
+  }
+  bool on(const Win& w) const { return w.holds(frame, 425, 87, 625, 122); }
+};
+
+// The real program under Xvfb: the title screen, the main menu, South given to
+// the computer and "SPEEL" by keys alone, the deal bid and played, "nee" to
+// the save question, and the menu again with the next board.
+TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
+  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  const std::string prog = kBin + "/zelvora", xwin = kBin + "/zelvora_xwin";
+  if (::access(prog.c_str(), X_OK) != 0 || ::access(xwin.c_str(), X_OK) != 0)
+    GTEST_SKIP() << "the program or the window helper was not built";
+
+  std::vector<std::uint32_t> title, menu1, menu2;
+  program_frames(title, menu1, menu2);
+  const SaveQuestion ask;
+
+  Proc xvfb, app;
+  Win w;
+  std::string why;
+  if (!start_program(prog, xwin, "prog", xvfb, app, w, why)) GTEST_SKIP() << why;
+
+  ASSERT_TRUE(to_the_menu(w, title, menu1));
+  // The pointer starts on "SPEEL" (465, 298): up to South's seat box and back.
+  ASSERT_EQ(w.keys("Left", 16), 0);
+  ASSERT_EQ(w.keys("Up", 26), 0);
+  ASSERT_EQ(w.keys("Return", 1), 0);
+  ASSERT_EQ(w.keys("Right", 16), 0);
+  ASSERT_EQ(w.keys("Down", 26), 0);
+  ASSERT_EQ(w.keys("Return", 1), 0);
+  ::usleep(600000);
+  ASSERT_EQ(w.keys("Return", 1), 0);
+
+  // The play prompt (a passed-out deal has none), then Enter until the save
+  // question: a claim question is accepted, the print question answered "nee".
+  bool prompt = false;
+  ASSERT_TRUE(deal_pause(w, prompt, 60)) << "neither the play prompt nor the print question";
+  if (prompt) {
+    ASSERT_EQ(run({"xdotool", "key", "ctrl+g"}, w.env), 0);
+  }
+  ASSERT_TRUE(w.press_until([&] { return ask.on(w); }, "Return", 120)) << "the save question";
+  // The pointer starts on "ja": to "nee" by keys, and Enter twice.
+  ASSERT_EQ(w.keys("Right", 14), 0);
+  ASSERT_EQ(w.keys("Return", 1), 0);
+  ::usleep(600000);
+  ASSERT_EQ(w.keys("Return", 1), 0);
+  EXPECT_TRUE(w.shows(menu2, 0, 260, 10)) << "the menu of the next board, with the computer at every seat";
+
+  ASSERT_EQ(run({xwin, "close", w.id}, w.env), 0);
   EXPECT_EQ(app.wait_exit(5000), 0);
-  std::remove(png.c_str());
+  std::remove(w.png.c_str());
+}
+
+// The pixels of the four hands in a picture of the table (the parts no bid,
+// box or prompt covers), for the deal in LG/CD.
+std::vector<std::uint32_t> hand_pixels(const std::function<std::uint32_t(int, int)>& px) {
+  std::vector<std::uint32_t> out;
+  for (i16 h = 1; h <= 4; ++h) {
+    i16 x = 0, y = 0;
+    HANDCOORD(h, false, x, y);
+    SORTLG(h);
+    const int sp = LGS[1][2] >= 9 ? 9 : 13;
+    int x2 = x + sp * (LGS[1][2] - 1) + 19;
+    if (h == EAST) x2 = std::min(x2, 398);  // the bidding record's box begins at 399
+    for (int yy = y; yy <= y + 4 * (CARDY + 2) - 2; ++yy)
+      for (int xx = x; xx <= x2; ++xx) out.push_back(px(xx, yy));
+  }
+  return out;
+}
+
+// The real program under Xvfb saves a deal after its play, loads it from the
+// main menu's "DISK" and plays it: the same four hands are dealt, and they are
+// the file's.
+TEST_F(EndToEnd, ADealSavedAfterPlayIsLoadedAndPlayed) {
+  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  const std::string prog = kBin + "/zelvora", xwin = kBin + "/zelvora_xwin";
+  if (::access(prog.c_str(), X_OK) != 0 || ::access(xwin.c_str(), X_OK) != 0)
+    GTEST_SKIP() << "the program or the window helper was not built";
+
+  // The program runs in a directory of its own, where the deal is saved.
+  fixture::TempCwd cwd;
+  std::vector<std::uint32_t> title, menu1, menu2, save_screen, load_screen;
+  program_frames(title, menu1, menu2);
+  const SaveQuestion ask;
+  int fw = 0, fh = 0;
+  fixture::put_bytes("X.spl", "");
+  for (bool save : {true, false}) {
+    plat_headless_click(150, 295, plat_headless_millis() + 100);
+    plat_headless_click(150, 295, plat_headless_millis() + 600);
+    bool ok = true;
+    if (save) SAVESPEL(ok);
+    else LOADSPEL(ok);
+    plat_compose_frame(save ? save_screen : load_screen, fw, fh, false);
+  }
+  std::remove("X.spl");
+  const std::uint32_t white = rgb_of(15);
+
+  Proc xvfb, app;
+  Win w;
+  std::string why;
+  if (!start_program(prog, xwin, "save", xvfb, app, w, why)) GTEST_SKIP() << why;
+
+  ASSERT_TRUE(to_the_menu(w, title, menu1));
+  // South to the computer too, and "SPEEL".
+  ASSERT_EQ(w.click(370, 141), 0);
+  ::usleep(300000);
+  ASSERT_EQ(w.click(480, 302), 0);
+  ::usleep(700000);
+  ASSERT_EQ(w.click(480, 302), 0);
+
+  bool prompt = false;
+  ASSERT_TRUE(deal_pause(w, prompt, 60)) << "the first deal";
+  const Shot first = w.shot;
+  if (prompt) {
+    ASSERT_EQ(run({"xdotool", "key", "ctrl+g"}, w.env), 0);
+  }
+  // Enter through the play's questions, "ja" to saving (where the pointer
+  // starts), "BEWAAR" (the same), and the name.
+  ASSERT_TRUE(w.press_until([&] { return ask.on(w); }, "Return", 120)) << "the save question";
+  ASSERT_TRUE(w.press_until([&] { return w.holds(save_screen, 172, 7, 468, 29); }, "Return", 10)) << "the save screen";
+  ASSERT_TRUE(w.press_until([&] { return w.all({{300, 288}, {330, 296}}, white); }, "Return", 10)) << "the name box";
+  ASSERT_EQ(run({"xdotool", "type", "--delay", "50", "deal1"}, w.env), 0);
+  ASSERT_EQ(w.keys("Return", 1), 0);
+  ASSERT_TRUE(w.shows(menu2, 0, 260, 10)) << "the menu of the next board";
+
+  // The deal file, and its four hands as the table shows them.
+  bool err = true;
+  READCARDS("DEAL1.spl", err);
+  ASSERT_FALSE(err) << "no good DEAL1.spl";
+  std::vector<std::uint32_t> table;
+  plat_setbkcolor(COBK);
+  plat_cleardevice();
+  plat_setbkcolor(0);
+  HIDEF = false;
+  DISPLAYALLHAND();
+  plat_compose_frame(table, fw, fh, false);
+  auto at = [&](const Shot& s) {
+    return [&s](int x, int y) {
+      const unsigned char* p = &s.rgb[(std::size_t(y) * std::size_t(s.w) + std::size_t(x)) * 3];
+      return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    };
+  };
+  const auto file_hands = hand_pixels([&](int x, int y) { return table[std::size_t(y) * 640 + std::size_t(x)]; });
+  EXPECT_TRUE(hand_pixels(at(first)) == file_hands) << "the file holds the deal played";
+
+  // "DISK", "SPEEL", and in the load screen "SPEEL" on the first name, marked.
+  ASSERT_EQ(w.click(320, 253), 0);
+  ::usleep(300000);
+  ASSERT_EQ(w.click(480, 302), 0);
+  ::usleep(700000);
+  ASSERT_EQ(w.click(480, 302), 0);
+  ASSERT_TRUE(w.shows(load_screen, 7, 29, 10)) << "the load screen";
+  ::usleep(300000);
+  ASSERT_EQ(w.click(497, 295), 0);
+  ::usleep(700000);
+  ASSERT_EQ(w.click(497, 295), 0);
+
+  ASSERT_TRUE(deal_pause(w, prompt, 60)) << "the loaded deal";
+  EXPECT_TRUE(hand_pixels(at(w.shot)) == file_hands) << "the loaded deal is the file's";
+  if (prompt) {
+    ASSERT_EQ(run({"xdotool", "key", "ctrl+g"}, w.env), 0);
+  }
+  // Played to its end: the save question after it.
+  EXPECT_TRUE(w.press_until([&] { return ask.on(w); }, "Return", 120)) << "the end of the loaded deal";
+
+  ASSERT_EQ(run({xwin, "close", w.id}, w.env), 0);
+  EXPECT_EQ(app.wait_exit(5000), 0);
+  std::remove(w.png.c_str());
 }
 
 }  // namespace
