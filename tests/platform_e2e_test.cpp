@@ -384,29 +384,19 @@ void program_frames(std::vector<std::uint32_t>& title, std::vector<std::uint32_t
   menu_frame(menu2);
 }
 
-// An X server, the program in it and its window at the screen's corner;
-// false with the reason when something did not come up.
-bool start_program(const std::string& prog, const std::string& xwin, const std::string& tag, Proc& xvfb, Proc& app,
-                   Win& w, std::string& why) {
-  std::string num;
-  if (!start_xvfb(xvfb, num) || num.empty()) {
-    why = "Xvfb did not start";
-    return false;
-  }
-  w.env = env_for(":" + num);
+// The program on the X server's display, and its window at the screen's corner.
+::testing::AssertionResult start_program(const std::string& prog, const std::string& xwin, const std::string& display,
+                                         const std::string& tag, Proc& app, Win& w) {
+  w.env = env_for(display);
   w.xwin = xwin;
-  if (!app.start({prog}, w.env)) {
-    why = "the program did not start";
-    return false;
-  }
-  w.id = window_at_origin(xwin, w.env);
-  if (w.id.empty()) {
-    why = "no window appeared";
-    return false;
-  }
+  if (!app.start({prog}, w.env)) return ::testing::AssertionFailure() << "the program did not start";
+  w.id = window_at_origin(w.xwin, w.env);
+  if (w.id.empty()) return ::testing::AssertionFailure() << "no window appeared";
   w.png = kBin + "/platform_e2e_" + tag + "_" + std::to_string(::getpid()) + ".ppm";
   // The pointer in the corner, away from the parts compared.
-  return run({"xdotool", "mousemove", "--window", w.id, "635", "345"}, w.env) == 0;
+  if (run({"xdotool", "mousemove", "--window", w.id, "635", "345"}, w.env) != 0)
+    return ::testing::AssertionFailure() << "xdotool failed";
+  return ::testing::AssertionSuccess();
 }
 
 // The title screen, left by a key, and the main menu of the first board.
@@ -459,9 +449,11 @@ TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
   const SaveQuestion ask;
 
   Proc xvfb, app;
+  std::string num;
+  ASSERT_TRUE(start_xvfb(xvfb, num));
+  if (num.empty()) GTEST_SKIP() << "Xvfb did not start";
   Win w;
-  std::string why;
-  if (!start_program(prog, xwin, "prog", xvfb, app, w, why)) GTEST_SKIP() << why;
+  ASSERT_TRUE(start_program(prog, xwin, ":" + num, "prog", app, w));
 
   ASSERT_TRUE(to_the_menu(w, title, menu1));
   // The pointer starts on "SPEEL" (465, 298): up to South's seat box and back.
@@ -539,9 +531,11 @@ TEST_F(EndToEnd, ADealSavedAfterPlayIsLoadedAndPlayed) {
   const std::uint32_t white = rgb_of(15);
 
   Proc xvfb, app;
+  std::string num;
+  ASSERT_TRUE(start_xvfb(xvfb, num));
+  if (num.empty()) GTEST_SKIP() << "Xvfb did not start";
   Win w;
-  std::string why;
-  if (!start_program(prog, xwin, "save", xvfb, app, w, why)) GTEST_SKIP() << why;
+  ASSERT_TRUE(start_program(prog, xwin, ":" + num, "save", app, w));
 
   ASSERT_TRUE(to_the_menu(w, title, menu1));
   // South to the computer too, and "SPEEL".
