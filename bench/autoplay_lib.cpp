@@ -163,7 +163,17 @@ void book_passed_out() {
 // a supplied card, or "".
 std::string run_table(json& o, const std::vector<i16>& calls, const std::vector<CDPAIR>& cards,
                       const CallObserver& observe, const Options& opt) {
-  o = result_json(run_deal(calls, observe));
+  json pictures = json::array();
+  CallObserver booked;
+  if (opt.pictures)
+    booked = [&pictures] {
+      json e;
+      e["seat"] = kSeat.substr(size_t(HAND), 1);
+      e["call"] = call_text(BID);
+      e["after"] = model_json();
+      pictures.push_back(std::move(e));
+    };
+  o = result_json(run_deal(calls, observe, booked));
   PlayResult p;
   if (BIDV > 10)
     p = run_play(cards, opt);
@@ -173,6 +183,7 @@ std::string run_table(json& o, const std::vector<i16>& calls, const std::vector<
     book_passed_out();
   if (!p.error.empty()) return p.error;
   add_play(o, p);
+  if (opt.pictures) o["pictures"] = std::move(pictures);
   return "";
 }
 
@@ -343,7 +354,58 @@ std::string check_calls(const std::vector<i16>& calls) {
   return "";
 }
 
-Result run_deal(const std::vector<i16>& supplied, const CallObserver& observe) {
+json model_json() {
+  auto lengths = [](const MODEL& m) {
+    json a = json::array();
+    for (i16 v = 1; v <= 4; ++v) {
+      json rows = json::array();
+      for (i16 p = 1; p <= 4; ++p) {
+        json row = json::array();
+        for (i16 s = 1; s <= 4; ++s) row.push_back(m[v][p][s]);
+        rows.push_back(std::move(row));
+      }
+      a.push_back(std::move(rows));
+    }
+    return a;
+  };
+  // [viewer or player][player or suit], columns 1..4 only.
+  auto table = [](const auto& m) {
+    json a = json::array();
+    for (i16 i = 1; i <= 4; ++i) {
+      json row = json::array();
+      for (i16 j = 1; j <= 4; ++j) row.push_back(m[i][j]);
+      a.push_back(std::move(row));
+    }
+    return a;
+  };
+  auto per_player = [](const auto& m) {
+    json a = json::array();
+    for (i16 p = 1; p <= 4; ++p) a.push_back(m[p]);
+    return a;
+  };
+  json o;
+  o["SGLG"] = lengths(SGLG);
+  o["GLG"] = lengths(GLG);
+  o["MGLG"] = lengths(MGLG);
+  o["SGPTS"] = table(SGPTS);
+  o["GPTS"] = table(GPTS);
+  o["MGPTS"] = table(MGPTS);
+  o["GLS"] = table(GLS);
+  o["GFIT"] = table(GFIT);
+  o["RF"] = per_player(RF);
+  o["MF"] = per_player(MF);
+  o["STATUS"] = per_player(STATUS);
+  o["TRANSF"] = per_player(TRANSF);
+  o["STAYF"] = per_player(STAYF);
+  o["AZENF"] = per_player(AZENF);
+  o["FIT"] = per_player(FIT);
+  o["CUETAB"] = table(CUETAB);
+  o["STOPS"] = table(STOPS);
+  o["AZENC"] = AZENC;
+  return o;
+}
+
+Result run_deal(const std::vector<i16>& supplied, const CallObserver& observe, const CallObserver& booked) {
   Result r;
   DELAYA = DELAYB = DELAYC = 0;
   PGH = false;
@@ -360,10 +422,12 @@ Result run_deal(const std::vector<i16>& supplied, const CallObserver& observe) {
       col = bid > 10 ? u8(bid % 10) : u8(0);
     }
   };
+  CALLBOOKED = booked;
   const auto t0 = std::chrono::steady_clock::now();
   AUCTION();
   g_auction_secs += seconds_since(t0);
   USERCALL = nullptr;
+  CALLBOOKED = nullptr;
   WHAND = whand;
   if (observe) observe();
   for (i16 k = 0; k < BIDNUM; ++k) r.auction.push_back(BD[i16(k / 4 + 1)][i16(k % 4 + 1)]);
@@ -465,6 +529,8 @@ int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostr
     long long v = 0;
     if (a == "--match") {
       opt.match = true;
+    } else if (a == "--pictures") {
+      opt.pictures = true;
     } else if (a == "--claims" && k + 1 < args.size() && (args[k + 1] == "accept" || args[k + 1] == "refuse")) {
       opt.accept_claims = args[++k] == "accept";
     } else if (a == "--deals" && number(1000000000, v)) {
@@ -472,7 +538,8 @@ int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostr
     } else if (a == "--seed" && number(UINT32_MAX, v)) {
       seed = std::uint32_t(v);
     } else {
-      err << "usage: zelvora-autoplay [--deals N [--seed S]] [--match] [--claims accept|refuse] < deals.jsonl\n";
+      err << "usage: zelvora-autoplay [--deals N [--seed S]] [--match] [--claims accept|refuse] [--pictures] "
+             "< deals.jsonl\n";
       return 2;
     }
   }

@@ -18,6 +18,7 @@ using json = nlohmann::ordered_json;
 struct Options {
   bool match = false;          // play each deal at two tables and book the IMPs
   bool accept_claims = true;   // the answer to every claim question
+  bool pictures = false;       // every table gains "pictures": the hand model after each call
 };
 
 // Called before every call of the auction (the previous call booked and interpreted) and
@@ -41,8 +42,13 @@ std::string deal_text(i16 first);
 
 // Runs the auction of the deal in LG/CD (OHAND, KWETS and the generator set): INITPLAY, then
 // the auction driver; the first calls are the supplied ones, the engine chooses the rest.
-// The supplied calls must be legal (check_calls).
-Result run_deal(const std::vector<i16>& supplied, const CallObserver& observe = {});
+// The supplied calls must be legal (check_calls). booked is called after every call, once it
+// is read into the pictures and booked, before the engine chooses the next one.
+Result run_deal(const std::vector<i16>& supplied, const CallObserver& observe = {}, const CallObserver& booked = {});
+
+// The hand model as it stands: every viewer's picture, the auction flags and roles
+// (viewers and players N, E, S, W; suits C, D, H, S).
+json model_json();
 // The first problem with a list of supplied calls, or "" when every one may be made.
 std::string check_calls(const std::vector<i16>& calls);
 

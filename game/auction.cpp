@@ -8,6 +8,7 @@
 #include "ui/bidscreen.h"
 
 UserCallReader USERCALL;
+std::function<void()> CALLBOOKED;
 
 i16 NEXTBIDSTAT(i16 bidstat, i16 bid) {
   if (bidstat >= 1 && bidstat <= 4) return bid == 0 ? i16(bidstat + 1) : i16(11);
@@ -90,6 +91,7 @@ static bool AUCTION_MAKECALL() {
   BD[RONDE][INDEXX(HAND)] = BID;
   ++BIDNUM;
   UNMARKWIND(HAND, u8(CO7));
+  if (CALLBOOKED) CALLBOOKED();
   return PASS == 4 || (PASS >= 3 && BIDV > 10);
 }
 

@@ -29,6 +29,11 @@ using UserCallReader = std::function<void(i16& bid, u8& col, bool& frst, bool& m
                                           i16 hintbid, i16 hintcol)>;
 extern UserCallReader USERCALL;
 
+// Tool seam: called after every call has been read into the pictures and booked, before the
+// next caller is set up and the engine chooses again (so the pictures are exactly those the
+// call left). Empty: nothing is called.
+extern std::function<void()> CALLBOOKED;
+
 // BIDSTAT after a call made at stage bidstat.
 i16 NEXTBIDSTAT(i16 bidstat, i16 bid);
 

@@ -55,8 +55,9 @@ void MAIN_STARTUP() {
   DELAYC = 5;
 
   OPATH = plat_getcwd();
+  // No drive roots here: a three-letter directory such as "/ab" keeps its name,
+  // and the root's own "/" is handled where file names are joined to it.
   OPATH2 = OPATH;
-  if (OPATH2.size() == 3) OPATH2.erase(2, 1);
   // From here the window's close button leaves by the same way out as the menu.
   plat_set_exit_hook(MAIN_END);
 

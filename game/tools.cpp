@@ -59,7 +59,8 @@ void DELAY(i16 ms) {
   const std::int64_t start = plat_centis();
   for (;;) {
     if ((plat_centis() - start) * 10 >= ms) return;
-    plat_idle();
+    // The first hundredth at which the test above holds: sleep until then.
+    plat_idle_until(start + (ms + 9) / 10);
   }
 }
 

@@ -16,6 +16,12 @@ bool plat_sdl_run(int argc, char** argv, int (*logic)(int, char**), int& result)
 namespace plat_core {
 std::atomic<bool> sdl_mode{false};
 void (*close_window)() = nullptr;
+std::atomic<void (*)()> wake_window{nullptr};
+std::atomic<bool> wake_posted{false};
+void wake() {
+  if (wake_posted.exchange(true)) return;
+  if (auto f = wake_window.load()) f();
+}
 }  // namespace plat_core
 
 namespace {

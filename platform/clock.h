@@ -8,5 +8,8 @@
 std::int64_t plat_centis();
 // Milliseconds since the same moment.
 std::int64_t plat_millis();
-// Give the processor away for about a millisecond (virtual: the clock moves 1 ms).
+// Give the processor away while polling: until the next key, move or click, at
+// most 10 ms (virtual: the clock moves 1 ms).
 void plat_idle();
+// Give the processor away until the clock reads centis (virtual: it moves 1 ms).
+void plat_idle_until(std::int64_t centis);

@@ -26,6 +26,7 @@ struct Canvas {
   int vx1 = 0, vy1 = 0, vx2 = 639, vy2 = 349;  // viewport, canvas pixels
   int cx = 0, cy = 0;                           // current position, viewport-relative
   int linestyle = 0, linethick = 1;
+  std::uint64_t version = 0;          // counts changes of the picture (pixels, palette, open)
 };
 Canvas& canvas();
 // Resets the drawing state and clears the frame to index 0; caller holds the lock.
@@ -49,6 +50,10 @@ struct Input {
   int bx1 = 0, by1 = 0, bx2 = 1 << 20, by2 = 1 << 20;  // confinement box
   bool warp_pending = false;  // the back end must move the real pointer to (x, y)
   bool box_changed = false;   // the back end may confine the real pointer anew
+  std::uint64_t pointer_version = 0;  // counts changes of the drawn pointer (place, shown)
+  std::uint64_t events = 0;   // counts keys, moves and button changes; cv tells of each
+  bool press_pending = false;  // a left press not yet taken as a click
+  int press_x = 0, press_y = 0;  // where it was pressed
 };
 Input& input();
 
@@ -76,6 +81,12 @@ void headless_reset();
 void discard_unfinished_saves();
 // Set by the SDL back end: closes the window before the program ends.
 extern void (*close_window)();
+// Set by the SDL back end: wakes its thread, which sleeps while nothing changes.
+extern std::atomic<void (*)()> wake_window;
+// The picture or the pointer changed: wakes the window's thread once until it
+// has looked (it clears wake_posted when the wake arrives).
+extern std::atomic<bool> wake_posted;
+void wake();
 
 // The frame size, readable without the canvas lock.
 extern std::atomic<int> frame_w, frame_h;

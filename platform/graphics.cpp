@@ -62,6 +62,18 @@ struct Lock {
   std::lock_guard<std::mutex> g{c.m};
 };
 
+// A lock for a change of the picture: the window's thread, which sleeps while
+// nothing changes, is woken once the lock is let go.
+struct Draw {
+  Canvas& c = plat_core::canvas();
+  std::unique_lock<std::mutex> g{c.m};
+  ~Draw() {
+    ++c.version;
+    g.unlock();
+    plat_core::wake();
+  }
+};
+
 // The drawable rectangle: the viewport cut to the frame. Empty when x1 > x2.
 struct Clip {
   int x1, y1, x2, y2;
@@ -171,13 +183,13 @@ i64 ay_of(const Canvas& c, int y) { return i64(c.vy1) + y; }
 }  // namespace
 
 void plat_initgraph(int height) {
-  Lock l;
+  Draw l;
   plat_core::canvas_reset(l.c, height);
   l.c.open = true;
 }
 
 void plat_closegraph() {
-  Lock l;
+  Draw l;
   l.c.open = false;
 }
 
@@ -216,7 +228,7 @@ int plat_getbkcolor() {
 }
 void plat_setpalette(int entry, int colour) {
   if (entry < 0 || entry > 15 || colour < 0 || colour > 15) return;
-  Lock l;
+  Draw l;
   l.c.pal[entry] = std::uint8_t(colour);
 }
 void plat_setfillstyle(int style, int c) {
@@ -247,7 +259,7 @@ void plat_setviewport(int x1, int y1, int x2, int y2, bool) {
 }
 
 void plat_clearviewport() {
-  Lock l;
+  Draw l;
   const Clip k = clip_of(l.c);
   fill_rect_abs(l.c, k, k.x1, k.y1, k.x2, k.y2, false, l.c.bk);
   l.c.cx = 0;
@@ -255,14 +267,14 @@ void plat_clearviewport() {
 }
 
 void plat_cleardevice() {
-  Lock l;
+  Draw l;
   std::fill(l.c.px.begin(), l.c.px.end(), std::uint8_t(l.c.bk));
   l.c.cx = 0;
   l.c.cy = 0;
 }
 
 void plat_putpixel(int x, int y, int col) {
-  Lock l;
+  Draw l;
   put_abs(l.c, clip_of(l.c), ax_of(l.c, x), ay_of(l.c, y), col);
 }
 
@@ -293,17 +305,17 @@ int plat_gety() {
 }
 
 void plat_line(int x1, int y1, int x2, int y2) {
-  Lock l;
+  Draw l;
   line_abs(l.c, clip_of(l.c), ax_of(l.c, x1), ay_of(l.c, y1), ax_of(l.c, x2), ay_of(l.c, y2));
 }
 void plat_lineto(int x, int y) {
-  Lock l;
+  Draw l;
   line_abs(l.c, clip_of(l.c), ax_of(l.c, l.c.cx), ay_of(l.c, l.c.cy), ax_of(l.c, x), ay_of(l.c, y));
   l.c.cx = x;
   l.c.cy = y;
 }
 void plat_linerel(int dx, int dy) {
-  Lock l;
+  Draw l;
   const int x = sat(i64(l.c.cx) + dx), y = sat(i64(l.c.cy) + dy);
   line_abs(l.c, clip_of(l.c), ax_of(l.c, l.c.cx), ay_of(l.c, l.c.cy), ax_of(l.c, x), ay_of(l.c, y));
   l.c.cx = x;
@@ -311,7 +323,7 @@ void plat_linerel(int dx, int dy) {
 }
 
 void plat_rectangle(int x1, int y1, int x2, int y2) {
-  Lock l;
+  Draw l;
   const Clip k = clip_of(l.c);
   const i64 a = ax_of(l.c, x1), b = ay_of(l.c, y1), p = ax_of(l.c, x2), q = ay_of(l.c, y2);
   line_abs(l.c, k, a, b, p, b);
@@ -321,7 +333,7 @@ void plat_rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void plat_bar(int x1, int y1, int x2, int y2) {
-  Lock l;
+  Draw l;
   fill_rect_abs(l.c, clip_of(l.c), ax_of(l.c, x1), ay_of(l.c, y1), ax_of(l.c, x2), ay_of(l.c, y2), true, 0);
 }
 
@@ -330,7 +342,7 @@ void plat_bar(int x1, int y1, int x2, int y2) {
 // may equal the border or already lie inside the region; an explicit stack
 // replaces recursion.
 void plat_floodfill(int x, int y, int border) {
-  Lock l;
+  Draw l;
   Canvas& c = l.c;
   const Clip k = clip_of(c);
   const i64 sx = ax_of(c, x), sy = ay_of(c, y);
@@ -369,7 +381,7 @@ void plat_floodfill(int x, int y, int border) {
 // 3 o'clock, as seen on the screen) lies between start and end.
 void plat_arc(int x, int y, int start, int end, int r) {
   if (r < 0 || r > 32767) return;  // beyond 16-bit radii nothing could show
-  Lock l;
+  Draw l;
   const Clip k = clip_of(l.c);
   const i64 cx = ax_of(l.c, x), cy = ay_of(l.c, y);
   if (cx + r < k.x1 || cx - r > k.x2 || cy + r < k.y1 || cy - r > k.y2) return;
@@ -407,11 +419,11 @@ void plat_arc(int x, int y, int start, int end, int r) {
 }
 
 void plat_outtextxy(int x, int y, const std::string& s) {
-  Lock l;
+  Draw l;
   text_abs(l.c, clip_of(l.c), ax_of(l.c, x), ay_of(l.c, y), s);
 }
 void plat_outtext(const std::string& s) {
-  Lock l;
+  Draw l;
   text_abs(l.c, clip_of(l.c), ax_of(l.c, l.c.cx), ay_of(l.c, l.c.cy), s);
   l.c.cx = sat(i64(l.c.cx) + 8 * i64(s.size()));
 }
@@ -457,7 +469,7 @@ PlatImage plat_getimage(int x1, int y1, int x2, int y2) {
 
 void plat_putimage(int x, int y, const PlatImage& img, int) {
   if (img.w <= 0 || img.h <= 0 || img.px.size() != std::size_t(img.w) * std::size_t(img.h)) return;
-  Lock l;
+  Draw l;
   const Clip k = clip_of(l.c);
   const i64 ox = ax_of(l.c, x), oy = ay_of(l.c, y);
   for (int j = 0; j < img.h; ++j)

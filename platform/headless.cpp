@@ -90,6 +90,7 @@ void headless_reset() {
   in.bx1 = in.by1 = 0;
   in.bx2 = in.by2 = 1 << 20;
   in.warp_pending = in.box_changed = false;
+  in.press_pending = false;
 }
 
 }  // namespace plat_core

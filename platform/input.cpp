@@ -25,23 +25,27 @@ void post_key(int code, bool ext) {
   {
     std::lock_guard<std::mutex> g(in.m);
     in.keys.push_back({code, ext});
+    ++in.events;
   }
   in.cv.notify_all();
 }
 
 void post_pointer(int x, int y) {
   Input& in = input();
-  std::lock_guard<std::mutex> g(in.m);
-  if (in.warp_pending) return;  // older than the position the program set
-  in.x = x;
-  in.y = y;
+  {
+    std::lock_guard<std::mutex> g(in.m);
+    if (in.warp_pending) return;  // older than the position the program set
+    if (in.x == x && in.y == y) return;
+    in.x = x;
+    in.y = y;
+    ++in.pointer_version;
+    ++in.events;
+  }
+  in.cv.notify_all();
 }
 
-// A press and its release can arrive together; the release then waits until one
-// read has seen the button down, so no click is lost to the polling.
-void post_buttons(int b) {
-  Input& in = input();
-  std::lock_guard<std::mutex> g(in.m);
+namespace {
+void buttons_locked(Input& in, int b) {
   const int pressed = b & ~in.buttons;
   const int released = in.buttons & ~b;
   in.unseen |= pressed;
@@ -49,6 +53,26 @@ void post_buttons(int b) {
   const int hold = released & in.unseen;
   in.late_release |= hold;
   in.buttons = (b | hold) & 3;
+  // Every press of the left button is kept as a click, where the pointer then
+  // was, until a dialog takes it: a press and release between two reads, or
+  // one that a read saw but did not act on, still counts.
+  if (pressed & 1) {
+    in.press_pending = true;
+    clamped_pos(in, in.press_x, in.press_y);
+  }
+}
+}  // namespace
+
+// A press and its release can arrive together; the release then waits until one
+// read has seen the button down, so no click is lost to the polling.
+void post_buttons(int b) {
+  Input& in = input();
+  {
+    std::lock_guard<std::mutex> g(in.m);
+    buttons_locked(in, b);
+    ++in.events;
+  }
+  in.cv.notify_all();
 }
 
 }  // namespace plat_core
@@ -100,15 +124,27 @@ bool plat_lastkey_extended() {
   return in.last_ext;
 }
 
+namespace {
+// The drawn pointer changes with its place and with show and hide.
+void pointer_changed(Input& in) {
+  ++in.pointer_version;
+  plat_core::wake();
+}
+}  // namespace
+
 void plat_mouse_show() {
   Input& in = plat_core::input();
   std::lock_guard<std::mutex> g(in.m);
+  if (in.shown) return;
   in.shown = true;
+  pointer_changed(in);
 }
 void plat_mouse_hide() {
   Input& in = plat_core::input();
   std::lock_guard<std::mutex> g(in.m);
+  if (!in.shown) return;
   in.shown = false;
+  pointer_changed(in);
 }
 bool plat_mouse_shown() {
   Input& in = plat_core::input();
@@ -141,6 +177,18 @@ void plat_mouse_setpos(int x, int y) {
   in.y = y;
   plat_core::clamped_pos(in, in.x, in.y);
   in.warp_pending = plat_core::sdl_mode.load();
+  pointer_changed(in);
+}
+
+bool plat_mouse_take_press(int& x, int& y) {
+  tick();
+  Input& in = plat_core::input();
+  std::lock_guard<std::mutex> g(in.m);
+  if (!in.press_pending) return false;
+  in.press_pending = false;
+  x = in.press_x;
+  y = in.press_y;
+  return true;
 }
 
 void plat_mouse_setbox(int x1, int y1, int x2, int y2) {
@@ -158,4 +206,5 @@ void plat_mouse_setbox(int x1, int y1, int x2, int y2) {
   plat_core::clamped_pos(in, in.x, in.y);
   in.warp_pending = plat_core::sdl_mode.load();
   in.box_changed = true;
+  pointer_changed(in);
 }

@@ -22,6 +22,10 @@ bool plat_mouse_shown();
 // The pointer position, always inside the confinement box and the frame.
 void plat_mouse_getpos(int& x, int& y);
 int plat_mouse_buttons();  // bit 0 left, bit 1 right
+// The last press of the left button not yet taken, with the pointer where it
+// was pressed; taking it clears it. So a press and release that fall between
+// two reads of the buttons still reach the dialog that waits for a click.
+bool plat_mouse_take_press(int& x, int& y);
 // Sets the pointer; every later read sees it at once, whether or not the desktop
 // lets the real pointer move.
 void plat_mouse_setpos(int x, int y);

@@ -23,12 +23,20 @@ struct Window {
   int tex_w = 0, tex_h = 0;
   int frame_w = 640, frame_h = 350;  // the frame the window is laid out for
   int scale = 1, off_x = 0, off_y = 0;
-  int buttons = 0;
+  PlatSdlMouse mouse;
   bool shown = false;
+  bool redraw = true;  // the window must be drawn anew (exposed, resized)
   std::vector<std::uint32_t> pixels;
 };
 Window* g_win = nullptr;
 int g_audio_rate = 44100;
+Uint32 g_wake_event = 0;  // the logic changed the picture or the pointer
+
+void push_wake() {
+  SDL_Event e{};
+  e.type = g_wake_event;
+  SDL_PushEvent(&e);
+}
 
 void audio_feed(void*, Uint8* stream, int len) {
   plat_tone_fill(reinterpret_cast<std::int16_t*>(stream), len / 2, g_audio_rate);
@@ -55,13 +63,6 @@ void layout(Window& w) {
   w.scale = std::max(1, std::min(ww / w.frame_w, wh / w.frame_h));
   w.off_x = (ww - w.frame_w * w.scale) / 2;
   w.off_y = (wh - w.frame_h * w.scale) / 2;
-}
-
-int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-void to_frame(const Window& w, int wx, int wy, int& x, int& y) {
-  x = std::clamp(floor_div(wx - w.off_x, w.scale), 0, w.frame_w - 1);
-  y = std::clamp(floor_div(wy - w.off_y, w.scale), 0, w.frame_h - 1);
 }
 
 void confine(Window& w, int bx1, int by1, int bx2, int by2) {
@@ -147,6 +148,10 @@ void present(Window& w) {
 }
 
 void handle(Window& w, const SDL_Event& ev) {
+  if (ev.type == g_wake_event) {
+    plat_core::wake_posted = false;  // later changes wake the thread again
+    return;
+  }
   switch (ev.type) {
     case SDL_QUIT:
       plat_core::close_program();
@@ -159,6 +164,8 @@ void handle(Window& w, const SDL_Event& ev) {
         std::lock_guard<std::mutex> g(in.m);
         in.box_changed = true;
       }
+      if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        w.redraw = true;
       break;
     case SDL_KEYDOWN:
       for (const plat_core::Key& k : plat_sdl_keydown(ev.key.keysym.sym, ev.key.keysym.mod))
@@ -167,24 +174,11 @@ void handle(Window& w, const SDL_Event& ev) {
     case SDL_TEXTINPUT:
       for (const plat_core::Key& k : plat_sdl_text(ev.text.text)) plat_core::post_key(k.code, k.ext);
       break;
-    case SDL_MOUSEMOTION: {
-      int x = 0, y = 0;
-      to_frame(w, ev.motion.x, ev.motion.y, x, y);
-      plat_core::post_pointer(x, y);
-      break;
-    }
+    case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const int bit = ev.button.button == SDL_BUTTON_LEFT ? 1 : ev.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
-      if (!bit) break;
-      if (ev.type == SDL_MOUSEBUTTONDOWN) w.buttons |= bit;
-      else w.buttons &= ~bit;
-      int x = 0, y = 0;
-      to_frame(w, ev.button.x, ev.button.y, x, y);
-      plat_core::post_pointer(x, y);
-      plat_core::post_buttons(w.buttons);
+    case SDL_MOUSEBUTTONUP:
+      plat_sdl_mouse(ev, {w.scale, w.off_x, w.off_y, w.frame_w, w.frame_h}, w.mouse);
       break;
-    }
     default:
       break;
   }
@@ -208,6 +202,10 @@ void close_window() {
 
 bool plat_sdl_run(int argc, char** argv, int (*logic)(int, char**), int& result) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // A 640 x 350 picture needs no GPU pipeline: the software renderer blits into
+  // the window's own framebuffer, without an OpenGL context and its threads.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
   static Window w;
@@ -225,7 +223,7 @@ bool plat_sdl_run(int argc, char** argv, int (*logic)(int, char**), int& result)
   const int scale = std::clamp(std::min(usable.w * 9 / 10 / 640, usable.h * 9 / 10 / 480), 1, 3);
   w.win = SDL_CreateWindow("Zelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fw * scale, fh * scale,
                            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-  if (w.win) w.ren = SDL_CreateRenderer(w.win, -1, 0);
+  if (w.win) w.ren = SDL_CreateRenderer(w.win, -1, SDL_RENDERER_SOFTWARE);
   if (!w.win || !w.ren) {
     destroy(w);
     return false;
@@ -239,28 +237,57 @@ bool plat_sdl_run(int argc, char** argv, int (*logic)(int, char**), int& result)
   plat_core::close_window = close_window;
   plat_core::sdl_mode = true;
 
+  g_wake_event = SDL_RegisterEvents(1);
+  plat_core::wake_window = g_wake_event == Uint32(-1) ? nullptr : push_wake;
   std::atomic<bool> done{false};
   std::thread t([&] {
     result = logic(argc, argv);
     done = true;
+    push_wake();
   });
+  // Asleep until an event or a change of the picture; a change is shown at most
+  // every 10 ms, the last one always.
+  std::uint64_t shown_canvas = ~0ull, shown_pointer = ~0ull;
   Uint32 last = 0;
+  bool due = true;
   while (!done) {
     SDL_Event ev;
-    if (SDL_WaitEventTimeout(&ev, 4)) {
+    int wait = -1;
+    if (due) {
+      const Uint32 since = SDL_GetTicks() - last;
+      wait = since >= 10 ? 0 : int(10 - since);
+    }
+    if (wait < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, wait)) {
       handle(w, ev);
       while (SDL_PollEvent(&ev)) handle(w, ev);
     }
     sync_window(w);
     sync_pointer(w);
+    std::uint64_t canvas_v = 0, pointer_v = 0;
+    {
+      plat_core::Canvas& c = plat_core::canvas();
+      std::lock_guard<std::mutex> g(c.m);
+      canvas_v = c.version;
+    }
+    {
+      plat_core::Input& in = plat_core::input();
+      std::lock_guard<std::mutex> g(in.m);
+      pointer_v = in.pointer_version;
+    }
+    due = w.redraw || canvas_v != shown_canvas || pointer_v != shown_pointer;
     const Uint32 now = SDL_GetTicks();
-    if (now - last >= 10) {
+    if (due && now - last >= 10) {
       present(w);
+      w.redraw = false;
+      shown_canvas = canvas_v;
+      shown_pointer = pointer_v;
       last = now;
+      due = false;
     }
   }
   t.join();
   plat_core::close_window = nullptr;
+  plat_core::wake_window = nullptr;
   g_win = nullptr;
   destroy(w);
   return true;

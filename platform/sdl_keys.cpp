@@ -1,5 +1,7 @@
 #include "platform/sdl_keys.h"
 
+#include <algorithm>
+
 namespace {
 int scan_of(SDL_Keycode sym, bool numlock) {
   switch (sym) {
@@ -63,4 +65,41 @@ std::vector<plat_core::Key> plat_sdl_text(const char* utf8) {
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p; ++p)
     if (*p >= 32 && *p < 127) out.push_back({*p, false});
   return out;
+}
+
+namespace {
+int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+}  // namespace
+
+void plat_sdl_to_frame(const PlatSdlLayout& l, int wx, int wy, int& x, int& y) {
+  x = std::clamp(floor_div(wx - l.off_x, l.scale), 0, l.frame_w - 1);
+  y = std::clamp(floor_div(wy - l.off_y, l.scale), 0, l.frame_h - 1);
+}
+
+void plat_sdl_mouse(const SDL_Event& ev, const PlatSdlLayout& l, PlatSdlMouse& m) {
+  int wx = 0, wy = 0, bit = 0;
+  if (ev.type == SDL_MOUSEMOTION) {
+    wx = ev.motion.x;
+    wy = ev.motion.y;
+  } else if (ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP) {
+    wx = ev.button.x;
+    wy = ev.button.y;
+    bit = ev.button.button == SDL_BUTTON_LEFT ? 1 : ev.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+    if (!bit) return;
+  } else {
+    return;
+  }
+  int x = 0, y = 0;
+  plat_sdl_to_frame(l, wx, wy, x, y);
+  if (x != m.real_x || y != m.real_y) {
+    m.real_x = x;
+    m.real_y = y;
+    plat_core::post_pointer(x, y);
+  }
+  if (!bit) return;
+  if (ev.type == SDL_MOUSEBUTTONDOWN)
+    m.buttons |= bit;
+  else
+    m.buttons &= ~bit;
+  plat_core::post_buttons(m.buttons);
 }

@@ -17,10 +17,15 @@ bool holds(int x, int s) { return LG[x][s] > 0; }
 // Card at position i of x below the card at position j of y; false when either
 // card is not there.
 bool below(int s, int x, int i, int y, int j) { return has(x, s, i) && has(y, s, j) && CD[x][s][i] < CD[y][s][j]; }
-// Rank tests of a card; false when the card is not there.
-bool rp_is(int x, int s, int k, int v) { return has(x, s, k) && RPCD[x][s][k] == v; }
-bool rp_above(int x, int s, int k, int v) { return has(x, s, k) && RPCD[x][s][k] > v; }
-bool rr_is(int x, int s, int k, int v) { return has(x, s, k) && RRCD[x][s][k] == v; }
+// Rank tests at position k of x's suit s, the tables read as a refill leaves
+// them: positions 1..12 above the suit's length hold 14 (no card, worse than any
+// rank), so a void's top card ranks 14. Position 13 is written only for a
+// thirteen-card suit and position 0 never: a test there is false without a card.
+bool rank_there(int x, int s, int k) { return has(x, s, k) || (k >= 1 && k <= 12); }
+int rank_at(const CARDS& table, int x, int s, int k) { return has(x, s, k) ? table[x][s][k] : 14; }
+bool rp_is(int x, int s, int k, int v) { return rank_there(x, s, k) && rank_at(RPCD, x, s, k) == v; }
+bool rp_above(int x, int s, int k, int v) { return rank_there(x, s, k) && rank_at(RPCD, x, s, k) > v; }
+bool rr_is(int x, int s, int k, int v) { return rank_there(x, s, k) && rank_at(RRCD, x, s, k) == v; }
 
 // Declarer's picture of player x in suit c.
 i16 least(int x, int c) { return SGLG[LEADER][x][c]; }

@@ -10,6 +10,7 @@
 #include "game/vars.h"
 #include "inference/modelcheck.h"
 #include "platform/random.h"
+#include "scripted_fixture.h"
 #include "ui/menus.h"
 
 namespace {
@@ -219,6 +220,103 @@ TEST_F(Autoplay, EveryAuctionIsSound) {
     ASSERT_TRUE(broken.empty()) << o.dump() << "\n" << broken;
   }
   EXPECT_GE(calls, 5L * n);  // every call and once after the last
+}
+
+// One entry's hand model against the shared state, field by field: viewers and players
+// N, E, S, W, suits C, D, H, S, the reals exactly.
+::testing::AssertionResult model_is(const json& a) {
+  auto fail = [](const std::string& f, int i, int j, int k) {
+    return ::testing::AssertionFailure() << f << " [" << i << "][" << j << "][" << k << "]";
+  };
+  const std::vector<std::string> keys = {"SGLG", "GLG",  "MGLG",  "SGPTS", "GPTS",  "MGPTS",  "GLS",    "GFIT",  "RF",
+                                         "MF",   "STATUS", "TRANSF", "STAYF", "AZENF", "FIT", "CUETAB", "STOPS", "AZENC"};
+  std::vector<std::string> got;
+  for (const auto& [k, v] : a.items()) got.push_back(k);
+  if (got != keys) return ::testing::AssertionFailure() << "fields " << json(got).dump();
+  const std::pair<const char*, const MODEL*> lengths[] = {{"SGLG", &SGLG}, {"GLG", &GLG}, {"MGLG", &MGLG}};
+  for (const auto& [f, m] : lengths)
+    for (int v = 1; v <= 4; ++v)
+      for (int p = 1; p <= 4; ++p)
+        for (int s = 1; s <= 4; ++s)
+          if (a[f][v - 1][p - 1][s - 1] != (*m)[v][p][s]) return fail(f, v, p, s);
+  const std::pair<const char*, const HANDREAL*> reals[] = {
+      {"SGPTS", &SGPTS}, {"GPTS", &GPTS}, {"MGPTS", &MGPTS}, {"GLS", &GLS}};
+  for (const auto& [f, m] : reals)
+    for (int v = 1; v <= 4; ++v)
+      for (int p = 1; p <= 4; ++p)
+        if (!a[f][v - 1][p - 1].is_number_float() || a[f][v - 1][p - 1].get<double>() != (*m)[v][p])
+          return fail(f, v, p, 0);
+  const std::pair<const char*, const HANDSUIT*> tables[] = {{"GFIT", &GFIT}, {"CUETAB", &CUETAB}, {"STOPS", &STOPS}};
+  for (const auto& [f, m] : tables)
+    for (int i = 1; i <= 4; ++i)
+      for (int j = 1; j <= 4; ++j)
+        if (a[f][i - 1][j - 1] != (*m)[i][j]) return fail(f, i, j, 0);
+  const std::pair<const char*, const HANDFLAG*> flags[] = {
+      {"RF", &RF}, {"MF", &MF}, {"TRANSF", &TRANSF}, {"STAYF", &STAYF}, {"AZENF", &AZENF}};
+  for (const auto& [f, m] : flags)
+    for (int p = 1; p <= 4; ++p)
+      if (a[f][p - 1] != (*m)[p]) return fail(f, p, 0, 0);
+  for (int p = 1; p <= 4; ++p) {
+    if (a["STATUS"][p - 1] != STATUS[p]) return fail("STATUS", p, 0, 0);
+    if (a["FIT"][p - 1] != FIT[p]) return fail("FIT", p, 0, 0);
+  }
+  if (a["AZENC"] != AZENC) return fail("AZENC", 0, 0, 0);
+  return ::testing::AssertionSuccess();
+}
+
+// Each entry holds the pictures exactly as the call left them: the same as after the
+// auction scripted up to that call, before the engine looks at the next one.
+TEST_F(Autoplay, PicturesAfterEveryCall) {
+  autoplay::Options opt;
+  opt.pictures = true;
+  const json line = autoplay::run_line(
+      R"({"deal": ")" + kDeal + R"(", "dealer": "E", "vul": "NS", "seed": 7, "calls": ["1S", "X", "P"]})", 1, {}, opt);
+  ASSERT_FALSE(line.contains("error")) << line.dump();
+  const json o = json::parse(line.dump());  // as the tool writes it
+  const json& pics = o["pictures"];
+  const json& auction = o["auction"];
+  ASSERT_EQ(pics.size(), auction.size());
+  const fixture::Table t{"AKQ2.K32.Q54.J32", "JT9.AQJ4.K32.AK4", "8765.T98.AJT.Q98", "43.765.9876.T765", 2, "NS", 7};
+  std::vector<std::string> calls;
+  for (size_t k = 0; k < pics.size(); ++k) {
+    EXPECT_EQ(pics[k]["seat"], std::string(1, "ESWN"[k % 4])) << k;
+    EXPECT_EQ(pics[k]["call"], auction[k]) << k;
+    calls.push_back(auction[k] == "1N" ? "1NT" : auction[k].get<std::string>());
+    RESETVARS();
+    if (k + 1 < pics.size()) {
+      ASSERT_TRUE(fixture::scripted(t, calls)) << k;
+    } else {
+      // The last call ends the auction: the driver's own run of the whole of it.
+      ASSERT_TRUE(fixture::deal(t.n, t.e, t.s, t.w));
+      OHAND = 2;
+      KWETS = i16(fixture::kwets_of("NS"));
+      plat_seed(7);
+      std::vector<i16> codes;
+      for (const auto& c : calls) codes.push_back(i16(fixture::call_code(c)));
+      autoplay::run_deal(codes);
+    }
+    EXPECT_TRUE(model_is(pics[k]["after"])) << "after call " << k + 1 << " (" << auction[k] << ")";
+  }
+  // After East's 1S and South's take-out double: the roles in seat order, and North must answer.
+  EXPECT_EQ(pics[1]["after"]["STATUS"], json({0, 2, 15, 0}));
+  EXPECT_EQ(pics[1]["after"]["RF"], json({true, false, false, false}));
+}
+
+TEST_F(Autoplay, PicturesOnlyWhenAsked) {
+  const json plain = autoplay::run_line(R"({"deal": ")" + kDeal + R"(", "dealer": "N"})", 1);
+  EXPECT_FALSE(plain.contains("pictures"));
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(autoplay::main_entry({"--deals", "2", "--pictures", "--match"}, in, out, err), 0);
+  std::istringstream lines(out.str());
+  for (std::string l; std::getline(lines, l);) {
+    const json o = json::parse(l);
+    EXPECT_EQ(o["pictures"].size(), o["auction"].size());
+    EXPECT_EQ(o["table2"]["pictures"].size(), o["table2"]["auction"].size());
+  }
+  std::ostringstream o2, e2;
+  EXPECT_EQ(autoplay::main_entry({"--picture"}, in, o2, e2), 2);
+  EXPECT_NE(e2.str().find("[--pictures]"), std::string::npos);
 }
 
 // The play fields of one table against the rules: 52 distinct cards (or fewer

@@ -246,21 +246,6 @@ TEST_F(Confirm, AnotherTargetTakesOverTheSelection) {
   EXPECT_EQ(region(0, 90, 260, 130), before);
 }
 
-// A click whose press and release come together (a quick tap) is seen down by
-// one read only; that read, at any moment of the blink, confirms.
-TEST_F(Confirm, AQuickSecondClickConfirms) {
-  for (int at : {1000, 1100, 1300, 1600}) {  // lit, lit, dark, dark
-    SCOPED_TRACE(at);
-    plat_headless_reset();
-    lit.clear();
-    plat_headless_click(110, 110, 10, 0);
-    plat_headless_click(130, 105, at, 0);
-    plat_headless_extkey(PLAT_KEY_F10, at + 3000);  // ends the choice should the tap be lost
-    EXPECT_EQ(TWOSTEPCHOICE(d), 1);
-    EXPECT_LT(plat_headless_millis(), at + 500);
-  }
-}
-
 TEST_F(Confirm, BlinksAboutEveryFourTenthsOfASecond) {
   plat_headless_click(110, 110, 10);
   plat_headless_click(110, 110, 3000);

@@ -302,6 +302,22 @@ TEST_F(BidScreen, EveryCardOfTheBoxMakesItsCall) {
   EXPECT_EQ(bid, 2);
 }
 
+// A press and release that fall between two reads (a tap) confirm the
+// blinking call, whether it comes while the card is lit or while it is dark.
+TEST_F(BidScreen, AQuickSecondClickMakesTheBlinkingCall) {
+  for (int at : {250, 450}) {  // lit, dark: the first blink after the first click
+    SetUp();
+    const Slot s = slot_of(23);
+    const auto t0 = plat_headless_millis();
+    plat_headless_click(s.x + 3, s.y + 3, 100);
+    plat_headless_click(s.x + 27, s.y + 11, at, 0);
+    plat_headless_click(s.x + 27, s.y + 11, 5000);  // only reached when the tap is lost
+    read(10);
+    EXPECT_EQ(bid, 23) << at;
+    EXPECT_LT(plat_headless_millis() - t0, 1000) << at << ": the tap was lost";
+  }
+}
+
 TEST_F(BidScreen, TheUsersFirstCallStartsOnThePassCardAndTheBoxIsLetGo) {
   frst = false;
   bid = 33;

@@ -13,6 +13,7 @@
 
 #include "deal_fixture.h"
 #include "game/vars.h"
+#include "prefs_fixture.h"
 #include "ui/menus.h"
 
 namespace fixture {
@@ -20,32 +21,17 @@ namespace fixture {
 // Makes a new empty directory current for the object's life.
 class TempCwd {
  public:
-  TempCwd() {
-    old_ = std::filesystem::current_path();
-    char tmpl[] = "/tmp/zelvora_deal_XXXXXX";
-    if (::mkdtemp(tmpl) == nullptr) std::abort();
-    dir_ = tmpl;
-    std::filesystem::current_path(dir_);
-  }
-  ~TempCwd() {
-    std::filesystem::current_path(old_);
-    std::error_code ec;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(dir_, ec);
-  }
+  TempCwd() : old_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.path()); }
+  ~TempCwd() { std::filesystem::current_path(old_); }
   TempCwd(const TempCwd&) = delete;
   TempCwd& operator=(const TempCwd&) = delete;
-  const std::filesystem::path& dir() const { return dir_; }
+  std::filesystem::path dir() const { return dir_.path(); }
   // Everything in the directory, sorted, so a leftover temporary file shows.
-  std::vector<std::string> listing() const {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir_)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  std::vector<std::string> listing() const { return dir_.listing(); }
 
  private:
-  std::filesystem::path old_, dir_;
+  std::filesystem::path old_;
+  prefs::Dir dir_;  // removed after the old directory is current again
 };
 
 inline std::string file_bytes(const std::string& path) {

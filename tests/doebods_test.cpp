@@ -284,9 +284,9 @@ TEST_F(Doebod, AWholeAuctionRuns) {
     const bool opened = calls.size() > size_t(passes);
     if (passes == 4 || (opened && passes >= 3)) break;
   }
-  ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls[0], "1S");
-  EXPECT_EQ(calls.size(), 4u);
+  // West balances with its seven clubs (this auction reads nothing into the pictures, so
+  // West still credits partner with a third of the points it does not hold).
+  EXPECT_EQ(calls, (std::vector<std::string>{"1S", "P", "P", "2C", "P", "P", "P"}));
 }
 
 }  // namespace

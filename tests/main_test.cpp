@@ -8,6 +8,7 @@
 
 #include "deal_fixture.h"
 #include "dealfile_fixture.h"
+#include "printer_fixture.h"
 #include "game/auction.h"
 #include "game/initplay.h"
 #include "game/mainprog.h"
@@ -15,6 +16,7 @@
 #include "game/vars.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -166,12 +168,19 @@ TEST_F(Main, TitleScreenAt350Lines) {
         if (plat_canvas_pixel(x, r) == colour) return true;
     return false;
   };
+  // Rows at 37H/480 + i*23H/480, left to right: 42, 59, 76, 93; nothing just above each.
   EXPECT_TRUE(ink(42, 0));
-  EXPECT_TRUE(ink(58, 4));
-  EXPECT_TRUE(ink(74, 0));
-  EXPECT_TRUE(ink(90, 4));
-  EXPECT_FALSE(ink(50, 0) || ink(50, 4));  // nothing between the first two rows
+  EXPECT_TRUE(ink(59, 4));
+  EXPECT_TRUE(ink(76, 0));
+  EXPECT_TRUE(ink(93, 4));
+  EXPECT_FALSE(ink(34, 0) || ink(51, 4) || ink(68, 0) || ink(85, 4));
   EXPECT_EQ(plat_canvas_pixel(205, 305), 14);
+  // The spade of the last seven at 29H/48 - 4H/48 (left to right: 211 - 29): its
+  // glyph exactly, on the box's ground.
+  const std::uint8_t* g = plat_glyph(6);
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c)
+      EXPECT_EQ(plat_canvas_pixel(385 + c, 182 + r), ((g[r] >> (7 - c)) & 1) ? 0 : 3) << r << "," << c;
 }
 
 // The whole program: title screen, the menu's "UIT" clicked twice, the end.
@@ -183,6 +192,22 @@ TEST_F(Main, TheProgramEndsFromTheMenu) {
   char* argv[] = {name, nullptr};
   EXPECT_EQ(MAIN(1, argv), 0);
   EXPECT_EQ(OPATH, plat_getcwd());
+}
+
+// A tap (press and release between two reads) on the blinking "UIT" confirms
+// it, lit or dark.
+TEST_F(Main, AQuickSecondClickConfirmsTheBlinkingButton) {
+  for (int at : {620, 800}) {  // lit, dark: the first blink after the first click
+    SetUp();
+    plat_headless_click(320, 200, 40);
+    plat_headless_click(150, 300, 500);
+    plat_headless_click(150, 300, at, 0);
+    plat_headless_click(150, 300, 5000);  // only reached when the tap is lost
+    char name[] = "zelvora";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(MAIN(1, argv), 0);
+    EXPECT_LT(plat_headless_millis(), 1500) << at << ": the tap was lost";
+  }
 }
 
 // The whole program on one shuffled deal: title screen, the menu with South
@@ -273,6 +298,39 @@ TEST_F(Main, APlayedBoardAdvancesToTheNext) {
   EXPECT_EQ(KWETS, 1);
   // The play gave the cards back.
   EXPECT_TRUE(fixture::deal_is_whole());
+}
+
+// "ja" to the print question prints the deal just played, its cards back in
+// their hands, before the next board's number.
+TEST_F(Main, JaToThePrintQuestionPrintsTheDeal) {
+  fixture::PrinterSeam printer;
+  start();
+  board(99, 4, 16);
+  strong_deal();
+  keys({CTRLG});
+  plat_headless_click(50, print_question_y + 15, 1000);  // "ja", twice
+  plat_headless_click(50, print_question_y + 15, 1500);
+  plat_headless_key(ENTER, 2500);  // "nee" to the save question
+  plat_headless_key(ENTER, 3000);
+  MAIN_BOARD();
+  ASSERT_GT(BIDV, 10);
+  EXPECT_EQ(SPELNR, 1);
+  const auto page = printer.lines();
+  ASSERT_GE(page.size(), 15u);
+  const char* diagram[] = {
+      "      SPEL 99", "       W/ OW", "", "                AHVB", "                AHVB", "                AHV",
+      "                AH", "         432          T987", "         -            T987", "         432          BT9",
+      "         8765432      VB", "                65", "                65432", "                8765",
+      "                T9"};
+  for (std::size_t i = 0; i < 15; ++i) {
+    std::string left = page[i].substr(0, 36);
+    left.erase(left.find_last_not_of(' ') + 1);
+    EXPECT_EQ(left, diagram[i]) << i + 1;
+  }
+  EXPECT_EQ(page[2].substr(36), "          HET BIEDEN:         ");
+  bool score = false;
+  for (const auto& l : page) score = score || l.substr(36, 15) == "     NZ SCORE :";
+  EXPECT_TRUE(score);
 }
 
 // Any other key starts the play without handing it over; the trick prompts

@@ -7,6 +7,7 @@
 
 #include "deal_fixture.h"
 #include "dealfile_fixture.h"
+#include "printer_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
 #include "platform/graphics.h"
@@ -353,9 +354,22 @@ TEST_F(Menus, CtrlPIsNoClick) {
   }
 }
 
+TEST_F(Menus, CtrlPSendsAFormFeedWhenPrintingIsOn) {
+  for (bool printpos : {true, false}) {
+    SetUp();
+    fixture::PrinterSeam printer;
+    PRINTPOS = printpos;
+    key(KC_CTRLP);
+    confirm(kUit, kButtonY);
+    EXPECT_TRUE(parask()) << printpos;
+    EXPECT_EQ(printer.printed(), printpos ? "\f" : "") << printpos;
+  }
+}
+
 TEST_F(Menus, SecondMenuComesBackToTheMenu) {
   SPELNR = 17;
   confirm(kTweede, kButtonY);
+  confirm(480, 287);  // the second menu's "UIT"
   click(kUnits, kDealY);
   confirm(kUit, kButtonY);
   EXPECT_TRUE(parask());
@@ -474,6 +488,15 @@ TEST_F(Menus, ThroughTheMenuByHand) {
   EXPECT_FALSE(quit);
   EXPECT_TRUE(deal_is_whole());
   EXPECT_EQ(SPV, 3);
+}
+
+// On the entry screen a key cuts the blink short: Enter typed while "UIT" is
+// lit confirms it at once, not at the end of the blink cycle.
+TEST_F(Menus, EnterWhileAnEntryCommandBlinksActsAtOnce) {
+  click(button_x(UIT), kCmdY, 100);  // selected at 100, let go at 150
+  key(KC_ENTER);                     // at 200, in the lit phase
+  EXPECT_FALSE(entry());
+  EXPECT_LT(plat_headless_millis(), 260);
 }
 
 TEST_F(Menus, SpeelRefusedUntilEveryHandIsWhole) {

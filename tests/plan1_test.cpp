@@ -456,3 +456,128 @@ TEST_F(Plan1Deal, RandomEndingsGiveASuitAndAKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Trump figures of a lead from South (h) to North (hp), spades trumps, with
+// the rank tables refilled from the deal.
+class Plan1Ranks : public Plan1Test {
+ protected:
+  void SetUp() override { RESETVARS(); }
+  ::testing::AssertionResult table(const std::string& n, const std::string& e, const std::string& s,
+                                   const std::string& w) {
+    auto d = fixture::deal(n, e, s, w);
+    if (!d) return d;
+    LEADER = SOUTH;
+    DUM = NORTH;
+    COLV = SPADES;
+    CARW = 13;
+    lead_from(SOUTH);
+    ranks();
+    return ::testing::AssertionSuccess();
+  }
+};
+
+// Drawing trumps with no top trick: cashed from the top when h's top two trumps
+// each have two higher ones out and partner's top trump ranks below that. A void
+// partner's top trump ranks 14 (no card), so the top is led too.
+TEST_F(Plan1Ranks, TrumpsDrawnFromTheTopWhenPartnersTopTrumpRanksLower) {
+  struct Row {
+    const char* north;
+    const char* west;
+    i16 kind;
+  } rows[] = {
+      {".AKQJ2.AKQJ.5432", "T432.76.654.J876", KIND_CASH},      // partner void in trumps
+      {"2.AKQJ.AKQJ.5432", "T43.762.654.J876", KIND_CASH},      // partner's 2: six higher out
+      {"T.AKQJ.AKQJ.5432", "432.762.654.J876", KIND_DEVELOP},   // partner's ten: only two
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    ASSERT_TRUE(table(r.north, "AK98.T98.T987.T9", "QJ765.543.32.AKQ", r.west));
+    ASSERT_EQ(RPCD[SOUTH][SPADES][1], 2);
+    ASSERT_EQ(RPCD[SOUTH][SPADES][2], 2);
+    BTMPH = BTOP = true;
+    BTMPP = LG[NORTH][SPADES] > 0;
+    COLVWEG = 8;
+    COLVWEGMAX = COLVWEGG = 4;
+    COLVMAX = 5;
+    COLVMIN = LG[NORTH][SPADES];
+    PRIORWORK w = work();
+    i16 suit = 0, kind = 0;
+    MAKEPRIOR_TROEFTREK(w, suit, kind);
+    EXPECT_EQ(suit, SPADES) << r.north;
+    EXPECT_EQ(kind, r.kind) << r.north;
+  }
+}
+
+// Unblocking a side suit before trumps needs partner's lowest card of it below
+// h's top card: a void partner has no lowest card, so the trump lead stands.
+TEST_F(Plan1Ranks, UnblockBeforeTrumpsNeedsPartnersLowestCard) {
+  struct Row {
+    const char* north;
+    const char* east;
+    const char* west;
+    i16 suit;
+    i16 kind;
+  } rows[] = {
+      {"432.AKQJ2.AKQJ.2", "K98.T987.T98.T98", "T..65432.KJ76543", CLUBS, KIND_TOWARDS},  // partner's 2
+      {"432.AKQJ2.AKQJ2.", "K98.T987.T9.T982", "T..86543.KJ76543", SPADES, KIND_CASH},   // partner void
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    // South's clubs A-Q, both counted as top tricks, the queen with the king out.
+    ASSERT_TRUE(table(r.north, r.east, "AQJ765.6543.7.AQ", r.west));
+    ASSERT_GT(RPCD[SOUTH][CLUBS][2], 0);
+    BTMPH = BTOP = BTMPP = true;
+    COLVWEG = 2;
+    COLVWEGMAX = COLVWEGG = 2;
+    COLVMAX = 7;
+    COLVMIN = 3;
+    ENTHQ1 = 1;
+    TRICK[SPADES][1] = 1;
+    TYPH[SPADES][1] = SOUTH;
+    TRICK[CLUBS][1] = 2;
+    TYPH[CLUBS][1] = SOUTH;
+    PRIORWORK w = work();
+    i16 suit = 0, kind = 0;
+    MAKEPRIOR_TROEFTREK(w, suit, kind);
+    EXPECT_EQ(suit, r.suit) << r.north;
+    EXPECT_EQ(kind, r.kind) << r.north;
+  }
+}
+
+// Honour suit while trumps are kept back (flag T): h's singleton scores 2 only
+// below partner's highest card of the suit. After partner has played out the
+// suit its old top card is still in the card record; it is no card, so the
+// singleton scores 1 and a later suit scoring 2 is taken instead.
+TEST_F(Plan1Ranks, HonourScoreOfASingletonNeedsPartnersCard) {
+  for (bool played : {false, true}) {
+    SetUp();
+    ASSERT_TRUE(table("432.AKQ2.A.KQJ32", "K98.JT98.KQJ8.AT", "AQJ765.7654.T9.5", "T.3.765432.98764"));
+    if (played) {
+      // North plays out its clubs, the king last: the record keeps it at the top.
+      for (i16 v : {1, 2, 10, 11, 12}) {
+        PCARDS[CLUBS][v] = true;
+        DELET(NORTH, CLUBS, v);
+      }
+      ASSERT_EQ(LG[NORTH][CLUBS], 0);
+      ASSERT_EQ(CD[NORTH][CLUBS][1], 12);
+    }
+    BTMPH = BTMPP = true;
+    COLVMAX = 6;
+    COLVMIN = 3;
+    CT = 3;
+    TRICK[CLUBS][1] = 1;
+    TYPH[CLUBS][1] = SOUTH;
+    TRICK[DIAMONDS][1] = 1;
+    TYPH[DIAMONDS][1] = SOUTH;
+    CIWEG[DIAMONDS] = 6;
+    PRIORWORK w = work();
+    w.T = true;
+    i16 suit = 0, kind = 0;
+    MAKEPRIOR_HONNEUR(w, suit, kind);
+    EXPECT_EQ(suit, played ? DIAMONDS : CLUBS) << played;
+  }
+}
+
+}  // namespace

@@ -119,6 +119,74 @@ TEST_F(Input, SetPosHoldsAtOnceUntilThePointerMoves) {
   EXPECT_EQ(y, 30);
 }
 
+// The button-up of a click that came before the program set the pointer does
+// not put the pointer back where the click was.
+TEST_F(Input, AButtonEventDoesNotUndoASetPosition) {
+  int x = 0, y = 0;
+  // Headless: the press, the program's position, the release.
+  plat_headless_click(40, 50, 0, 10);
+  while (!(plat_mouse_buttons() & 1)) ASSERT_LT(plat_headless_millis(), 100);
+  plat_mouse_setpos(560, 310);
+  while (plat_mouse_buttons() & 1) ASSERT_LT(plat_headless_millis(), 100);
+  plat_mouse_getpos(x, y);
+  EXPECT_EQ(x, 560);
+  EXPECT_EQ(y, 310);
+
+  // The window's events, at twice the size with a border of 10.
+  plat_headless_reset();
+  const PlatSdlLayout l{2, 10, 10, 640, 350};
+  PlatSdlMouse m;
+  SDL_Event ev{};
+  auto mouse = [&](Uint32 type, int wx, int wy) {
+    ev = SDL_Event{};
+    ev.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      ev.motion.x = wx;
+      ev.motion.y = wy;
+    } else {
+      ev.button.button = SDL_BUTTON_LEFT;
+      ev.button.x = wx;
+      ev.button.y = wy;
+    }
+    plat_sdl_mouse(ev, l, m);
+  };
+  mouse(SDL_MOUSEMOTION, 90, 110);
+  mouse(SDL_MOUSEBUTTONDOWN, 90, 110);
+  EXPECT_EQ(plat_mouse_buttons(), 1);
+  plat_mouse_getpos(x, y);
+  EXPECT_EQ(x, 40);
+  EXPECT_EQ(y, 50);
+  plat_mouse_setpos(560, 310);
+  mouse(SDL_MOUSEBUTTONUP, 90, 110);
+  EXPECT_EQ(plat_mouse_buttons(), 0);
+  plat_mouse_getpos(x, y);
+  EXPECT_EQ(x, 560);
+  EXPECT_EQ(y, 310);
+  // A real move, and a click elsewhere without one before it, do move it.
+  mouse(SDL_MOUSEMOTION, 30, 30);
+  plat_mouse_getpos(x, y);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(y, 10);
+  plat_mouse_setpos(560, 310);
+  mouse(SDL_MOUSEBUTTONDOWN, 50, 70);
+  plat_mouse_getpos(x, y);
+  EXPECT_EQ(x, 20);
+  EXPECT_EQ(y, 30);
+}
+
+// A press is kept, with its place, until a dialog takes it.
+TEST_F(Input, APressIsKeptUntilTaken) {
+  int x = 0, y = 0;
+  EXPECT_FALSE(plat_mouse_take_press(x, y));
+  plat_headless_click(100, 60, 0, 0);
+  plat_headless_move(200, 90, 1);
+  for (int i = 0; i < 5; ++i) plat_idle();
+  ASSERT_TRUE(plat_mouse_take_press(x, y));
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 60);
+  EXPECT_FALSE(plat_mouse_take_press(x, y));
+}
+
 TEST_F(Input, TheReportedPositionStaysInTheBox) {
   plat_mouse_setbox(556, 12, 628, 314);
   int x = 0, y = 0;

@@ -117,6 +117,22 @@ TEST_F(ReadCard, ASecondClickOnTheSameCardPlaysIt) {
   }
 }
 
+// A press and release that fall between two reads (a tap) confirm the
+// blinking card, whether it comes while the card is lit or while it is dark.
+TEST_F(ReadCard, AQuickSecondClickPlaysTheBlinkingCard) {
+  for (int at : {250, 450}) {  // lit, dark: the first blink after the first click
+    SetUp();
+    const auto t0 = plat_headless_millis();
+    plat_headless_click(178, 272, 100);
+    plat_headless_click(178, 272, at, 0);
+    plat_headless_click(178, 272, 5000);  // only reached when the tap is lost
+    read(0);
+    EXPECT_EQ(col, HEARTS) << at;
+    EXPECT_EQ(num, VJ) << at;
+    EXPECT_LT(plat_headless_millis() - t0, 1000) << at << ": the tap was lost";
+  }
+}
+
 TEST_F(ReadCard, EnterTwiceTakesTheLowestCardOfTheSuitLedOrOfTheLowestSuit) {
   const struct {
     u8 colask;

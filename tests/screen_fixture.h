@@ -23,10 +23,11 @@ inline void clear() {
 }
 
 // A fresh headless window, text style and the table layout start-up derives
-// from the window height.
-inline void open_window() {
+// from the window height; 480 lines are the diagnostic switch's window, whose
+// layout stays that of 350.
+inline void open_window(int height = 350) {
   plat_headless_reset();
-  plat_initgraph(350);
+  plat_initgraph(height);
   plat_settextstyle(PLAT_DEFAULT_FONT, PLAT_HORIZ_DIR, 1);
   CARDY = u16((GETMZ * 28 + 400) / 480);
   TABLESIZEY = u16(GETMZ * 3 / 10);

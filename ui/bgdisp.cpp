@@ -33,6 +33,19 @@ void drop_keys() {
   while (plat_keypressed()) (void)GETKEY();
 }
 
+bool key_or_left() { return plat_keypressed() || left_down(); }
+
+// Up to n steps of 10 ms; false as soon as the left button is down, or with
+// keys a key is waiting. Otherwise keys wait for the end of the blink phase,
+// so typing does not cut it short.
+bool quiet_for(int n, bool keys) {
+  auto stirred = [keys] { return left_down() || (keys && plat_keypressed()); };
+  for (int i = 0; i < n; ++i) {
+    if (stirred()) return false;
+    DELAY(10);
+  }
+  return !stirred();
+}
 
 std::string right_aligned(int v, std::size_t width) {
   std::string s = std::to_string(v);
@@ -161,36 +174,36 @@ int TWOSTEPCHOICE(const TwoStep& d) {
   unsigned char ch = ' ';
   i16 x = 0, y = 0;
   auto key_ends = [&] { return ch != ' ' && d.key && d.key(ch); };
-  // A press seen while blinking is the click, with its position: a press and
-  // its release that come together show the button down to one read only.
-  bool pressed = false;
-  auto left = [&] { return pressed = pressed || MOUSEPRESSED(0, x, y); };
-  // Up to n steps of 10 ms; false as soon as the left button is down. Keys wait
-  // for the end of the blink phase, so typing does not cut it short.
-  auto quiet_for = [&](int n) {
-    for (int i = 0; i < n; ++i) {
-      if (left()) return false;
-      DELAY(10);
+  // The button down now, or a press since the last click taken (one that came
+  // and went between two reads, or that the blink's own reads saw): the click,
+  // at the pointer or where it was pressed.
+  auto clicked = [&](i16& cx, i16& cy) {
+    int px = 0, py = 0;
+    if (MOUSEPRESSED(0, cx, cy)) {
+      (void)plat_mouse_take_press(px, py);
+      return true;
     }
-    return !left();
+    if (!plat_mouse_take_press(px, py)) return false;
+    cx = i16(px);
+    cy = i16(py);
+    return true;
   };
   // A click or Enter; false when the dialog's key hook ends the confirmation.
   auto blink_until_click = [&](const Kept& sel) {
     for (;;) {
       drop_keys();
       wait_left_up();
-      pressed = false;
       DELAY(d.pause);
-      if (!plat_keypressed() && !left()) {
+      if (!key_or_left()) {
         d.highlight(sel.t);
-        if (quiet_for(d.onsteps) && !(d.keyskips && plat_keypressed())) {
+        if (quiet_for(d.onsteps, d.keycuts) && !(d.keyskips && plat_keypressed())) {
           sel.put_back();
-          quiet_for(d.offsteps);
+          quiet_for(d.offsteps, d.keycuts);
         }
       }
       CURSMOUSE(ch);
       if (key_ends()) return false;
-      if (pressed || MOUSEPRESSED(0, x, y)) return true;
+      if (clicked(x, y)) return true;
       if (ch == KC_ENTER || (d.hover && d.hover(sel.t))) {
         GETMOUSEPOS(x, y);
         return true;
@@ -200,12 +213,14 @@ int TWOSTEPCHOICE(const TwoStep& d) {
 
   MOUSEON();
   wait_left_up();
+  int px = 0, py = 0;
+  (void)plat_mouse_take_press(px, py);  // clicks from before the dialog
   int t = 0;
   while (t == 0) {
     for (;;) {
       CURSMOUSE(ch);
       if (key_ends()) return 0;
-      if (MOUSEPRESSED(0, x, y)) break;
+      if (clicked(x, y)) break;
       if (ch == KC_ENTER) {
         GETMOUSEPOS(x, y);
         break;

@@ -79,6 +79,9 @@ struct TwoStep {
   i16 offsteps = 23;
   // A key waiting after the lit phase skips the dark one (the print question).
   bool keyskips = false;
+  // A key, like the button, cuts the lit and the dark phase short (the entry
+  // screen, the second menu and the colour menu).
+  bool keycuts = false;
 };
 // Runs the confirmation with the pointer shown; the confirmed target, or 0 when
 // the key hook ended it. The selection's normal image is back on every path.

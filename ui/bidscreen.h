@@ -21,7 +21,8 @@ void SHOWBOD(i16 bid, u8 col);
 void SETCURBID(i16 bid, i16 col);
 // The user's call: a legal call, -1 for the leave button, or mainflag set (F10).
 void LEESBD(i16& bid, u8& col, bool& frst, bool& mainflag, i16 contract, i16 hintbid, i16 hintcol);
-// Diagnostic display: viewer h's valuation panel; returns at once without the switch.
+// Diagnostic display: viewer h's valuation panel, then a wait for a key or a
+// click; without the switch nothing is drawn and it returns at once.
 void DISLGPTN(i16 h);
 // The auction driver's trace lines before the call ("Voor:") and after its inference ("Na  :").
 void DISBIDVOOR();

@@ -1,4 +1,6 @@
 // Diagnostic panels: the engines' reasoning beside the table, only with the "h" switch.
+// The drivers reach the valuation panel and the auction's trace lines through
+// ui/bidscreen.h and the clearing bar through ui/playscreen.h; all are drawn here.
 #pragma once
 
 // The plan panel of the declaring side.

@@ -22,7 +22,7 @@ void FIRSTSCREEN(u16) {
   plat_outtextxy(100, GRIDY(60), "Welkom bij");
   for (int i = 1; i <= 4; ++i) {
     plat_setcolor(i % 2 == 1 ? COF0 : RED);
-    plat_outtextxy(285, 37 * h / 480 + i * (23 * h / 480), "Zelvora");
+    plat_outtextxy(285, 37 * h / 480 + i * 23 * h / 480, "Zelvora");
   }
   plat_setcolor(COF0);
   for (int k = 0; k <= 3; ++k) {
@@ -34,7 +34,7 @@ void FIRSTSCREEN(u16) {
   for (int i = 1; i <= 4; ++i) {
     plat_setcolor(i == 1 || i == 4 ? COF0 : RED);
     const std::string glyph(1, SYMB[i]);
-    const int up = i * (h / 48);
+    const int up = i * h / 48;
     plat_outtextxy(50 + 80 * i, 27 * h / 48 - 10 * i, "7");
     plat_outtextxy(65 + 80 * i, 29 * h / 48 - up, glyph);
     plat_outtextxy(65 + 80 * i, 17 * h / 24 - up, glyph);

@@ -119,14 +119,38 @@ void MENU_PARASK_KWOUT() {
   MOUSEON();
 }
 
-void seat_box(i16 h) {
-  DRAWCOLBOX(i16(100 * h + 40), i16(R.seat), i16(100 * h + 100), i16(R.seatb), u8(WHAND[h] ? CO14B : CO7));
+// A toggled box repainted around its name: its inside flood-filled up to the
+// outline and the letters (COF0), raised edges included, then every enclosed
+// part of the letters that still shows the old colour.
+void repaint_box(int x1, int y1, int x2, int y2, int col) {
+  const int old = plat_getpixel(x1 + 3, y2 - 3);
+  plat_setfillstyle(PLAT_SOLID_FILL, col);
+  plat_floodfill(x1 + 1, y1 + 1, COF0);
+  if (old == col || old == COF0) return;
+  for (int y = y1 + 1; y < y2; ++y)
+    for (int x = x1 + 1; x < x2; ++x)
+      if (plat_getpixel(x, y) == old) plat_floodfill(x, y, COF0);
+}
+
+void seat_box(i16 h, bool toggled = false) {
+  const i16 x1 = i16(100 * h + 40), x2 = i16(100 * h + 100);
+  const u8 col = u8(WHAND[h] ? CO14B : CO7);
+  if (toggled) {
+    repaint_box(x1, R.seat, x2, R.seatb, col);
+    return;
+  }
+  DRAWCOLBOX(x1, i16(R.seat), x2, i16(R.seatb), col);
   text(kSeatNameX[h], R.hands + 13 * R.H / 160 - 1, COF0, kSeatName[h]);
 }
 
-void source_box(i16 src, bool marked) {
+void source_box(i16 src, bool marked, bool toggled = false) {
   const i16 x = i16(190 + 100 * (src - 1));
-  DRAWCOLBOX(x, i16(R.e), i16(x + 60), i16(R.eb), u8(marked ? CO14B : CO7));
+  const u8 col = u8(marked ? CO14B : CO7);
+  if (toggled) {
+    repaint_box(x, R.e, x + 60, R.eb, col);
+    return;
+  }
+  DRAWCOLBOX(x, i16(R.e), i16(x + 60), i16(R.eb), col);
   text(kSourceNameX[src], R.e + 12 * R.H / 480 - 1, COF0, kSourceName[src]);
 }
 
@@ -285,7 +309,7 @@ void MENU_PARASK_AANTAL(i16 x, i16& n) {
   else n = i16(n + 1);
   WHAND[h] = !WHAND[h];
   MOUSEOFF();
-  seat_box(h);
+  seat_box(h, true);
   MOUSEON();
   if (n == 4 && HIDEF) MENU_PARASK_HID(HIDEF);
 }
@@ -293,8 +317,8 @@ void MENU_PARASK_AANTAL(i16 x, i16& n) {
 void MENU_PARASK_SSPEL(i16 x, i16& src) {
   const i16 chosen = i16((x - 189) / 100 + 1);
   MOUSEOFF();
-  source_box(chosen, true);
-  source_box(src, false);
+  source_box(chosen, true, true);
+  source_box(src, false, true);
   MOUSEON();
   src = chosen;
 }
@@ -637,6 +661,7 @@ void MENU_HANDINVOER(bool& ok) {
   d.pause = 0;
   d.onsteps = 13;
   d.offsteps = 26;
+  d.keycuts = true;  // here a pending key cuts the blink short too
   for (;;) {
     const int t = TWOSTEPCHOICE(d);
     MOUSEOFF();

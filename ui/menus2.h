@@ -5,6 +5,8 @@
 
 // The second menu (options, delays, match mode, colours); returns on "UIT".
 void DRAWMENU2();
+// The colour menu of the second menu; returns on "UIT".
+void COLORMENU();
 
 // The load screen: the caller sets ok true; ok false when left without a deal.
 void LOADSPEL(bool& ok);
@@ -18,3 +20,13 @@ void SAVESPEL(bool& ok);
 // missing or damaged file leaves the defaults.
 void LOADPREFS();
 void LOADCOL();
+// Write the preference file and then the colour file, or the colour file
+// alone; false, after the message box, when a file could not be written (the
+// old one stays as it was).
+bool SAVPREFS();
+bool SAVCOL();
+
+// Monochrome on: every palette entry a grey and colours that keep each text,
+// mark and box visible; off: the start-up palette and the colours monochrome
+// replaced. Sets BW.
+void SETMONO(bool on);
