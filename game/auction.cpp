@@ -1,6 +1,7 @@
 #include "game/auction.h"
 
 #include "bidding/doebods.h"
+#include "game/probe.h"
 #include "game/tools.h"
 #include "game/vars.h"
 #include "inference/corlgpt.h"
@@ -81,8 +82,11 @@ static bool AUCTION_MAKECALL() {
   }
   DISLGPTN(HAND);
   SHOWBOD(BID, COL);
-  CORRECT(BID);
-  CORSGMG();
+  {
+    const DecisionScope pictures(Decision::CallPictures);
+    CORRECT(BID);
+    CORSGMG();
+  }
   if (PGH) DISBIDNA();
   PASS = BID == 0 ? i16(PASS + 1) : i16(0);
   BIDSTAT = NEXTBIDSTAT(BIDSTAT, BID);
@@ -103,11 +107,16 @@ static void AUCTION_NEXTTURN() {
   if (PGH) DISBIDVOOR();
 }
 
+static void choose_call() {
+  const DecisionScope call(Decision::Call);
+  DOEBOD(BID, COL);
+}
+
 void AUCTION() {
   AUCTION_RESET();
   for (;;) {
     AUCTION_NEXTTURN();
-    DOEBOD(BID, COL);
+    choose_call();
     if (WHAND[HAND]) {
       DELAY(PAUSETIME);
     } else {
@@ -129,7 +138,7 @@ bool AUCTION_SCRIPTED(const std::vector<i16>& calls) {
   AUCTION_RESET();
   for (const i16 call : calls) {
     AUCTION_NEXTTURN();
-    DOEBOD(BID, COL);
+    choose_call();
     BID = call;
     COL = call > 10 ? u8(call % 10) : u8(0);
     if (!legal_call(BID, BIDL, BIDP, BIDR, BIDV, RONDE)) return false;

@@ -1,5 +1,6 @@
 #include "game/play.h"
 
+#include "game/probe.h"
 #include "game/scores.h"
 #include "game/tools.h"
 #include "game/vars.h"
@@ -139,6 +140,11 @@ static void user_card() {
 
 enum class CardEnd { Next, Claimed, Abandoned };
 
+static void make_plan() {
+  const DecisionScope plan(Decision::Plan);
+  MAKEPLAN();
+}
+
 static CardEnd one_card(i16 p) {
   const i16 h = i16((TRL + p - 2) % 4 + 1);
   if (GONOW) PAUSETIME = i16(DELAYC * 100);
@@ -149,29 +155,32 @@ static CardEnd one_card(i16 p) {
   SORTLG(HAND);
   MARKWIND(HAND, u8(CO14B));
   const bool declaring = HAND == LEADER || HAND == DUM;
-  if (declaring) {
-    if (p == 1) {
-      if (COLV < 5)
-        MAKEPRIOR(HAND, HAP);
-      else
-        PRIORSA(HAND, HAP);
-    }
-    if (p <= 2 && CLAIMTEST(HAND)) {
-      if (claim_accepted()) {
-        SLDONE = i16(SLRONDE - 1);
-        DELTABCARDS(u8(CO7));
-        UNMARKWIND(HAND, u8(CO7));
-        return CardEnd::Claimed;
+  {
+    const DecisionScope choice(Decision::Card);
+    if (declaring) {
+      if (p == 1) {
+        if (COLV < 5)
+          MAKEPRIOR(HAND, HAP);
+        else
+          PRIORSA(HAND, HAP);
       }
-      if (WHAND[LEADER]) HIDEF = false;
+      if (p <= 2 && CLAIMTEST(HAND)) {
+        if (claim_accepted()) {
+          SLDONE = i16(SLRONDE - 1);
+          DELTABCARDS(u8(CO7));
+          UNMARKWIND(HAND, u8(CO7));
+          return CardEnd::Claimed;
+        }
+        if (WHAND[LEADER]) HIDEF = false;
+      }
+      CHOOSLEAD(p, COL, NUM);
+    } else {
+      CHOOSBH(p, COL, NUM);
     }
-    CHOOSLEAD(p, COL, NUM);
-  } else {
-    CHOOSBH(p, COL, NUM);
+    // An engine card that HAND may not play would take a card out of a hand
+    // that lacks it: a legal card stands in.
+    if (!LEGALCARD(HAND, COL, NUM)) SAFECARD(HAND, COL, NUM);
   }
-  // An engine card that HAND may not play would take a card out of a hand
-  // that lacks it: a legal card stands in.
-  if (!LEGALCARD(HAND, COL, NUM)) SAFECARD(HAND, COL, NUM);
   if (PLAYUSER.proposal) PLAYUSER.proposal(HAND, COL, NUM);
 
   if (SLRONDE == 13 || GONOW || (declaring && WHAND[LEADER]) || (!declaring && WHAND[HAND]) ||
@@ -185,7 +194,10 @@ static CardEnd one_card(i16 p) {
     if (MAINFLAG) return CardEnd::Abandoned;
   }
 
-  if (p == 1 && COLV == 5 && SLRONDE > 1 && !declaring && COLT[COL] > 11) PLAY_CORSASTARTLG(HAP, HAND, COL, NUM);
+  if (p == 1 && COLV == 5 && SLRONDE > 1 && !declaring && COLT[COL] > 11) {
+    const DecisionScope pictures(Decision::CardPictures);
+    PLAY_CORSASTARTLG(HAP, HAND, COL, NUM);
+  }
   if (p == 1) {
     COLASK = COL;
     TRV = TRL;
@@ -195,23 +207,29 @@ static CardEnd one_card(i16 p) {
   SHOWTABCARD(HAND, NUM, COL);
   UNMARKWIND(HAND, u8(CO7));
   if (p == 1 && SLRONDE == 1) {
-    PLAY_CORDUM(DUM);
-    if (COLV == 5) {
-      PLAY_CORSASTARTLG(LEADER, HAND, COL, NUM);
-      PLAY_CORSASTARTLG(HAP, HAND, COL, NUM);
+    {
+      const DecisionScope pictures(Decision::CardPictures);
+      PLAY_CORDUM(DUM);
+      if (COLV == 5) {
+        PLAY_CORSASTARTLG(LEADER, HAND, COL, NUM);
+        PLAY_CORSASTARTLG(HAP, HAND, COL, NUM);
+      }
     }
     DISLGPTN(HAND);
     if (HIDEF && WHAND[DUM]) DISPLAYDUM(DUM);
-    MAKEPLAN();
+    make_plan();
     DISMAKE();
   }
   CDRONDE[SLRONDE][p] = CDPAIR{COL, NUM};
   PCARDS[COL][NUM] = true;
-  PLAY_COR3LG(HAND, COL, NUM);
-  PLAY_COR3PTN(HAND, COL, NUM);
-  if (p == 4 && COLV < 5 && !declaring && COL != COLASK && COL != COLV && COLASK != COLV && TRV != HAP &&
-      COLH == COLASK)
-    PLAY_COR3NONTRUMP(HAND);
+  {
+    const DecisionScope pictures(Decision::CardPictures);
+    PLAY_COR3LG(HAND, COL, NUM);
+    PLAY_COR3PTN(HAND, COL, NUM);
+    if (p == 4 && COLV < 5 && !declaring && COL != COLASK && COL != COLV && COLASK != COLV && TRV != HAP &&
+        COLH == COLASK)
+      PLAY_COR3NONTRUMP(HAND);
+  }
   DISLGPTN(HAND == DUM ? LEADER : HAND);
   if ((COL == COLH && NUM > NUMH) || (COL == COLV && COLH != COLV)) {
     TRV = HAND;
@@ -254,7 +272,7 @@ void PLAY() {
   TRL = TRV = i16(LEADER % 4 + 1);
 
   for (SLRONDE = 1; SLRONDE <= 13; ++SLRONDE) {
-    MAKEPLAN();
+    make_plan();
     DISMAKE();
     if (TRL == LEADER || TRL == DUM) {
       HAND = TRL;
@@ -264,7 +282,10 @@ void PLAY() {
       HAP = i16((TRL + 2) % 4 + 1);
     }
     if (PGH) CLEARPLANPANEL();
-    DESCRIBE();
+    {
+      const DecisionScope plan(Decision::Plan);
+      DESCRIBE();
+    }
     COLASK = 0;
     for (i16 p = 1; p <= 4; ++p) {
       const CardEnd e = one_card(p);
@@ -277,7 +298,10 @@ void PLAY() {
         return;
       }
     }
-    if (PRIOR[2] == 5) CORSNITV(TRV, COL, COLH, NUMH);
+    if (PRIOR[2] == 5) {
+      const DecisionScope plan(Decision::Plan);
+      CORSNITV(TRV, COL, COLH, NUMH);
+    }
     CDRONDE[SLRONDE][5].COL = TRV;
     if (TRV == LEADER || TRV == DUM)
       SLAGEN = i16(SLAGEN + 1);

@@ -19,7 +19,8 @@ void (*close_window)() = nullptr;
 std::atomic<void (*)()> wake_window{nullptr};
 std::atomic<bool> wake_posted{false};
 void wake() {
-  if (wake_posted.exchange(true)) return;
+  // A plain read first: a wake already posted costs no locked exchange.
+  if (wake_posted.load(std::memory_order_relaxed) || wake_posted.exchange(true)) return;
   if (auto f = wake_window.load()) f();
 }
 }  // namespace plat_core

@@ -17,7 +17,7 @@ struct Canvas {
   int w = 640;
   int h = 350;
   bool open = false;                  // the window should show it
-  std::vector<std::uint8_t> px;       // palette indexes, row by row
+  std::vector<std::uint8_t> px;       // palette indexes, row by row; empty while drawing is off
   std::array<std::uint8_t, 16> pal{};  // entry -> standard colour
   int colour = 15;
   int bk = 0;
@@ -27,10 +27,17 @@ struct Canvas {
   int cx = 0, cy = 0;                           // current position, viewport-relative
   int linestyle = 0, linethick = 1;
   std::uint64_t version = 0;          // counts changes of the picture (pixels, palette, open)
+  // Flood fill's work, kept between fills: seen is all zero outside a fill, so
+  // each fill clears only the pixels it reached.
+  std::vector<std::uint8_t> seen;
+  std::vector<int> reached;
 };
 Canvas& canvas();
-// Resets the drawing state and clears the frame to index 0; caller holds the lock.
+// Resets the drawing state and clears the frame to index 0 (keeps no frame
+// while drawing is off); caller holds the lock.
 void canvas_reset(Canvas& c, int height);
+// False while drawing is off (plat_set_drawing).
+extern std::atomic<bool> drawing;
 
 struct Key {
   int code;

@@ -14,6 +14,7 @@
 namespace plat_core {
 
 std::atomic<int> frame_w{640}, frame_h{350};
+std::atomic<bool> drawing{true};
 
 std::uint32_t standard_rgb(int n) {
   static constexpr std::uint32_t kStandard[16] = {
@@ -23,10 +24,13 @@ std::uint32_t standard_rgb(int n) {
 }
 
 Canvas& canvas() {
-  static Canvas c;
-  static std::once_flag once;
-  std::call_once(once, [] { canvas_reset(c, 350); });
-  return c;
+  // One guarded static instead of a call_once on every drawing call.
+  struct Opened {
+    Canvas c;
+    Opened() { canvas_reset(c, 350); }
+  };
+  static Opened o;
+  return o.c;
 }
 
 void canvas_reset(Canvas& c, int height) {
@@ -34,7 +38,11 @@ void canvas_reset(Canvas& c, int height) {
   c.h = height == 480 ? 480 : 350;
   frame_w = c.w;
   frame_h = c.h;
-  c.px.assign(std::size_t(c.w) * std::size_t(c.h), 0);
+  if (drawing.load(std::memory_order_relaxed))
+    c.px.assign(std::size_t(c.w) * std::size_t(c.h), 0);
+  else
+    std::vector<std::uint8_t>().swap(c.px);  // no frame is kept
+  std::vector<std::uint8_t>().swap(c.seen);
   for (int i = 0; i < 16; ++i) c.pal[i] = std::uint8_t(i);
   c.colour = 15;
   c.bk = 0;
@@ -56,6 +64,9 @@ namespace {
 
 using plat_core::Canvas;
 using i64 = long long;
+
+// Drawing switched off: every call returns at once, before any lock.
+bool blank() { return !plat_core::drawing.load(std::memory_order_relaxed); }
 
 struct Lock {
   Canvas& c = plat_core::canvas();
@@ -106,10 +117,17 @@ void fill_rect_abs(Canvas& c, const Clip& k, i64 x1, i64 y1, i64 x2, i64 y2, boo
   if (y1 > y2) std::swap(y1, y2);
   const i64 ax = std::max<i64>(x1, k.x1), bx = std::min<i64>(x2, k.x2);
   const i64 ay = std::max<i64>(y1, k.y1), by = std::min<i64>(y2, k.y2);
-  for (i64 y = ay; y <= by; ++y)
-    for (i64 x = ax; x <= bx; ++x)
-      c.px[std::size_t(y) * std::size_t(c.w) + std::size_t(x)] =
-          pattern ? fill_at(c, int(x), int(y)) : std::uint8_t(col & 15);
+  if (ax > bx || ay > by) return;
+  const bool hatch = pattern && c.fillstyle == PLAT_XHATCH_FILL;
+  // Solid and empty fills are one colour: whole rows at once.
+  const std::uint8_t one = pattern ? fill_at(c, 0, 0) : std::uint8_t(col & 15);
+  for (i64 y = ay; y <= by; ++y) {
+    std::uint8_t* row = c.px.data() + std::size_t(y) * std::size_t(c.w);
+    if (hatch)
+      for (i64 x = ax; x <= bx; ++x) row[x] = fill_at(c, int(x), int(y));
+    else
+      std::fill(row + ax, row + bx + 1, one);
+  }
 }
 
 // Cuts a segment to the square |x|, |y| <= lim (Liang-Barsky); false when nothing is left.
@@ -182,6 +200,15 @@ i64 ay_of(const Canvas& c, int y) { return i64(c.vy1) + y; }
 
 }  // namespace
 
+void plat_set_drawing(bool on) {
+  Draw l;
+  if (on == plat_core::drawing.load()) return;
+  plat_core::drawing = on;
+  plat_core::canvas_reset(l.c, l.c.h);
+}
+
+bool plat_drawing() { return !blank(); }
+
 void plat_initgraph(int height) {
   Draw l;
   plat_core::canvas_reset(l.c, height);
@@ -211,6 +238,7 @@ int plat_canvas_height() {
 }
 
 void plat_setcolor(int c) {
+  if (blank()) return;
   Lock l;
   l.c.colour = c & 15;
 }
@@ -219,6 +247,7 @@ int plat_getcolor() {
   return l.c.colour;
 }
 void plat_setbkcolor(int c) {
+  if (blank()) return;
   Lock l;
   l.c.bk = c & 15;
 }
@@ -227,17 +256,20 @@ int plat_getbkcolor() {
   return l.c.bk;
 }
 void plat_setpalette(int entry, int colour) {
+  if (blank()) return;
   if (entry < 0 || entry > 15 || colour < 0 || colour > 15) return;
   Draw l;
   l.c.pal[entry] = std::uint8_t(colour);
 }
 void plat_setfillstyle(int style, int c) {
+  if (blank()) return;
   if (style != PLAT_EMPTY_FILL && style != PLAT_SOLID_FILL && style != PLAT_XHATCH_FILL) return;
   Lock l;
   l.c.fillstyle = style;
   l.c.fillcolour = c & 15;
 }
 void plat_setlinestyle(int style, unsigned, int thickness) {
+  if (blank()) return;
   Lock l;
   l.c.linestyle = style;
   l.c.linethick = thickness;
@@ -245,6 +277,7 @@ void plat_setlinestyle(int style, unsigned, int thickness) {
 void plat_settextstyle(int, int, int) {}
 
 void plat_setviewport(int x1, int y1, int x2, int y2, bool) {
+  if (blank()) return;
   if (x1 < 0 || y1 < 0 || x1 > x2 || y1 > y2) return;
   Lock l;
   l.c.vx1 = x1;
@@ -259,6 +292,7 @@ void plat_setviewport(int x1, int y1, int x2, int y2, bool) {
 }
 
 void plat_clearviewport() {
+  if (blank()) return;
   Draw l;
   const Clip k = clip_of(l.c);
   fill_rect_abs(l.c, k, k.x1, k.y1, k.x2, k.y2, false, l.c.bk);
@@ -267,6 +301,7 @@ void plat_clearviewport() {
 }
 
 void plat_cleardevice() {
+  if (blank()) return;
   Draw l;
   std::fill(l.c.px.begin(), l.c.px.end(), std::uint8_t(l.c.bk));
   l.c.cx = 0;
@@ -274,11 +309,13 @@ void plat_cleardevice() {
 }
 
 void plat_putpixel(int x, int y, int col) {
+  if (blank()) return;
   Draw l;
   put_abs(l.c, clip_of(l.c), ax_of(l.c, x), ay_of(l.c, y), col);
 }
 
 int plat_getpixel(int x, int y) {
+  if (blank()) return 0;
   Lock l;
   const i64 ax = ax_of(l.c, x), ay = ay_of(l.c, y);
   if (!inside(clip_of(l.c), ax, ay)) return 0;
@@ -286,11 +323,13 @@ int plat_getpixel(int x, int y) {
 }
 
 void plat_moveto(int x, int y) {
+  if (blank()) return;
   Lock l;
   l.c.cx = x;
   l.c.cy = y;
 }
 void plat_moverel(int dx, int dy) {
+  if (blank()) return;
   Lock l;
   l.c.cx = sat(i64(l.c.cx) + dx);
   l.c.cy = sat(i64(l.c.cy) + dy);
@@ -305,16 +344,19 @@ int plat_gety() {
 }
 
 void plat_line(int x1, int y1, int x2, int y2) {
+  if (blank()) return;
   Draw l;
   line_abs(l.c, clip_of(l.c), ax_of(l.c, x1), ay_of(l.c, y1), ax_of(l.c, x2), ay_of(l.c, y2));
 }
 void plat_lineto(int x, int y) {
+  if (blank()) return;
   Draw l;
   line_abs(l.c, clip_of(l.c), ax_of(l.c, l.c.cx), ay_of(l.c, l.c.cy), ax_of(l.c, x), ay_of(l.c, y));
   l.c.cx = x;
   l.c.cy = y;
 }
 void plat_linerel(int dx, int dy) {
+  if (blank()) return;
   Draw l;
   const int x = sat(i64(l.c.cx) + dx), y = sat(i64(l.c.cy) + dy);
   line_abs(l.c, clip_of(l.c), ax_of(l.c, l.c.cx), ay_of(l.c, l.c.cy), ax_of(l.c, x), ay_of(l.c, y));
@@ -323,6 +365,7 @@ void plat_linerel(int dx, int dy) {
 }
 
 void plat_rectangle(int x1, int y1, int x2, int y2) {
+  if (blank()) return;
   Draw l;
   const Clip k = clip_of(l.c);
   const i64 a = ax_of(l.c, x1), b = ay_of(l.c, y1), p = ax_of(l.c, x2), q = ay_of(l.c, y2);
@@ -333,54 +376,57 @@ void plat_rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void plat_bar(int x1, int y1, int x2, int y2) {
+  if (blank()) return;
   Draw l;
   fill_rect_abs(l.c, clip_of(l.c), ax_of(l.c, x1), ay_of(l.c, y1), ax_of(l.c, x2), ay_of(l.c, y2), true, 0);
 }
 
 // Every pixel 4-connected to the seed whose index is not the border, inside the
 // clip. Visited pixels are marked apart from the frame, because the fill colour
-// may equal the border or already lie inside the region; an explicit stack
+// may equal the border or already lie inside the region; an explicit queue
 // replaces recursion.
 void plat_floodfill(int x, int y, int border) {
+  if (blank()) return;
   Draw l;
   Canvas& c = l.c;
   const Clip k = clip_of(c);
   const i64 sx = ax_of(c, x), sy = ay_of(c, y);
   if (!inside(k, sx, sy)) return;
-  auto pix = [&](int px, int py) { return c.px[std::size_t(py) * std::size_t(c.w) + std::size_t(px)]; };
-  if (pix(int(sx), int(sy)) == (border & 15)) return;
-  const int cw = k.x2 - k.x1 + 1, ch = k.y2 - k.y1 + 1;
-  std::vector<std::uint8_t> seen(std::size_t(cw) * std::size_t(ch), 0);
-  // Every pixel reached is kept in order, so the painting afterwards touches
-  // only the region itself, not the whole viewport.
-  std::vector<int> reached;
-  std::size_t next = 0;
+  const std::size_t w = std::size_t(c.w);
+  const std::uint8_t edge = std::uint8_t(border & 15);
+  if (c.px[std::size_t(sy) * w + std::size_t(sx)] == edge) return;
+  // The marks and the queue are the canvas's own, so a fill neither allocates
+  // nor clears a whole frame: only the pixels reached are marked and unmarked.
+  std::vector<std::uint8_t>& seen = c.seen;
+  if (seen.size() != c.px.size()) seen.assign(c.px.size(), 0);
+  std::vector<int>& reached = c.reached;
+  reached.clear();
   auto visit = [&](int px, int py) {
     if (px < k.x1 || px > k.x2 || py < k.y1 || py > k.y2) return;
-    const std::size_t i = std::size_t(py - k.y1) * std::size_t(cw) + std::size_t(px - k.x1);
-    if (seen[i] || pix(px, py) == (border & 15)) return;
+    const std::size_t i = std::size_t(py) * w + std::size_t(px);
+    if (seen[i] || c.px[i] == edge) return;
     seen[i] = 1;
     reached.push_back(int(i));
   };
   visit(int(sx), int(sy));
-  while (next < reached.size()) {
-    const int i = reached[next++];
-    const int px = k.x1 + i % cw, py = k.y1 + i / cw;
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    const int i = reached[next];
+    const int px = i % int(w), py = i / int(w);
     visit(px - 1, py);
     visit(px + 1, py);
     visit(px, py - 1);
     visit(px, py + 1);
   }
   for (const int i : reached) {
-    const int px = k.x1 + i % cw, py = k.y1 + i / cw;
-    c.px[std::size_t(py) * std::size_t(c.w) + std::size_t(px)] = fill_at(c, px, py);
+    c.px[std::size_t(i)] = fill_at(c, i % int(w), i / int(w));
+    seen[std::size_t(i)] = 0;
   }
 }
 
 // The pixels of a midpoint circle whose angle (degrees counter-clockwise from
 // 3 o'clock, as seen on the screen) lies between start and end.
 void plat_arc(int x, int y, int start, int end, int r) {
-  if (r < 0 || r > 32767) return;  // beyond 16-bit radii nothing could show
+  if (r < 0 || r > 32767 || blank()) return;  // beyond 16-bit radii nothing could show
   Draw l;
   const Clip k = clip_of(l.c);
   const i64 cx = ax_of(l.c, x), cy = ay_of(l.c, y);
@@ -419,10 +465,12 @@ void plat_arc(int x, int y, int start, int end, int r) {
 }
 
 void plat_outtextxy(int x, int y, const std::string& s) {
+  if (blank()) return;
   Draw l;
   text_abs(l.c, clip_of(l.c), ax_of(l.c, x), ay_of(l.c, y), s);
 }
 void plat_outtext(const std::string& s) {
+  if (blank()) return;
   Draw l;
   text_abs(l.c, clip_of(l.c), ax_of(l.c, l.c.cx), ay_of(l.c, l.c.cy), s);
   l.c.cx = sat(i64(l.c.cx) + 8 * i64(s.size()));
@@ -452,10 +500,11 @@ PlatImage plat_getimage(int x1, int y1, int x2, int y2) {
   PlatImage img;
   int w = 0, h = 0;
   if (!image_dims(x1, y1, x2, y2, w, h)) return img;
-  Lock l;
   img.w = w;
   img.h = h;
   img.px.assign(std::size_t(w) * std::size_t(h), 0);
+  if (blank()) return img;
+  Lock l;
   const i64 ox = ax_of(l.c, x1), oy = ay_of(l.c, y1);
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
@@ -468,6 +517,7 @@ PlatImage plat_getimage(int x1, int y1, int x2, int y2) {
 }
 
 void plat_putimage(int x, int y, const PlatImage& img, int) {
+  if (blank()) return;
   if (img.w <= 0 || img.h <= 0 || img.px.size() != std::size_t(img.w) * std::size_t(img.h)) return;
   Draw l;
   const Clip k = clip_of(l.c);
@@ -479,12 +529,13 @@ void plat_putimage(int x, int y, const PlatImage& img, int) {
 
 int plat_canvas_pixel(int x, int y) {
   Lock l;
-  if (x < 0 || y < 0 || x >= l.c.w || y >= l.c.h) return 0;
+  if (x < 0 || y < 0 || x >= l.c.w || y >= l.c.h || l.c.px.empty()) return 0;
   return l.c.px[std::size_t(y) * std::size_t(l.c.w) + std::size_t(x)];
 }
 
 std::vector<std::uint8_t> plat_canvas_snapshot() {
   Lock l;
+  if (l.c.px.empty()) return std::vector<std::uint8_t>(std::size_t(l.c.w) * std::size_t(l.c.h), 0);
   return l.c.px;
 }
 
@@ -502,10 +553,14 @@ void plat_compose_frame(std::vector<std::uint32_t>& out, int& w, int& h, bool wi
     Lock l;
     w = l.c.w;
     h = l.c.h;
-    out.resize(l.c.px.size());
     std::uint32_t rgb[16];
     for (int i = 0; i < 16; ++i) rgb[i] = plat_core::standard_rgb(l.c.pal[i]);
-    for (std::size_t i = 0; i < l.c.px.size(); ++i) out[i] = rgb[l.c.px[i] & 15];
+    if (l.c.px.empty()) {
+      out.assign(std::size_t(w) * std::size_t(h), rgb[0]);  // drawing is off: a blank frame
+    } else {
+      out.resize(l.c.px.size());
+      for (std::size_t i = 0; i < l.c.px.size(); ++i) out[i] = rgb[l.c.px[i] & 15];
+    }
   }
   if (!with_pointer) return;
   int px = 0, py = 0;

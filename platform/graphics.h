@@ -13,6 +13,14 @@ enum : int { PLAT_SOLID_LINE = 0, PLAT_NORM_WIDTH = 1 };
 enum : int { PLAT_COPY_PUT = 0 };
 enum : int { PLAT_DEFAULT_FONT = 0, PLAT_HORIZ_DIR = 0 };
 
+// Drawing on (the default) or off. Off, no frame is kept and every drawing call
+// returns at once: the state setters too, so the state reads as just opened;
+// pixel queries answer as a blank frame (index 0), saved images are blank; the
+// frame's size and whether it is open are still kept. Switching either way
+// leaves a blank frame with the state as just opened. For runs nobody sees.
+void plat_set_drawing(bool on);
+bool plat_drawing();
+
 // Opens the frame (the window shows it) with the given height, 350 or 480, and
 // resets colours, palette, viewport and current position; the frame is index 0.
 void plat_initgraph(int height = 350);

@@ -13,4 +13,4 @@ case "$type" in
   *) echo "usage: scripts/build.sh release|debug [--werror]" >&2; exit 2 ;;
 esac
 cmake -S . -B "build/$type" -DCMAKE_BUILD_TYPE="$build_type" -DZELVORA_TESTS=OFF -DZELVORA_WERROR="$werror" >/dev/null
-cmake --build "build/$type" -j "${ZELVORA_JOBS:-$(nproc)}" --target zelvora zelvora-autoplay
+cmake --build "build/$type" -j "${ZELVORA_JOBS:-$(nproc)}" --target zelvora zelvora-autoplay zelvora-timing

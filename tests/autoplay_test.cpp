@@ -9,6 +9,7 @@
 #include "game/scores.h"
 #include "game/vars.h"
 #include "inference/modelcheck.h"
+#include "platform/graphics.h"
 #include "platform/random.h"
 #include "scripted_fixture.h"
 #include "ui/menus.h"
@@ -220,6 +221,36 @@ TEST_F(Autoplay, EveryAuctionIsSound) {
     ASSERT_TRUE(broken.empty()) << o.dump() << "\n" << broken;
   }
   EXPECT_GE(calls, 5L * n);  // every call and once after the last
+}
+
+// Nothing the screens read back from the frame decides a call, a card or a
+// picture: the tool's output is the same, deal for deal, drawn or not.
+TEST_F(Autoplay, TheOutputIsTheSameWithAndWithoutDrawing) {
+  struct DrawingBack {
+    ~DrawingBack() { plat_set_drawing(true); }
+  } back;
+  auto lines = [](bool drawing) {
+    plat_set_drawing(drawing);
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(autoplay::main_entry({"--deals", "1000", "--seed", "32", "--match", "--pictures"}, in, out, err), 0);
+    std::vector<std::string> got;
+    std::istringstream text(out.str());
+    for (std::string l; std::getline(text, l);) got.push_back(l);
+    return got;
+  };
+  const std::vector<std::string> drawn = lines(true), blank = lines(false);
+  ASSERT_EQ(drawn.size(), 1000u);
+  ASSERT_EQ(blank.size(), drawn.size());
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    const std::string &d = drawn[k], &b = blank[k];
+    if (d == b) continue;
+    size_t at = 0;
+    while (at < d.size() && at < b.size() && d[at] == b[at]) ++at;
+    const size_t from = at > 40 ? at - 40 : 0;
+    FAIL() << "deal " << k + 1 << " differs at character " << at << ":\n drawn ..." << d.substr(from, 80)
+           << "\n blank ..." << b.substr(from, 80);
+  }
 }
 
 // One entry's hand model against the shared state, field by field: viewers and players

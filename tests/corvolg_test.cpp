@@ -50,10 +50,33 @@ void make_call(const std::string& call) {
   CORSGMG();
 }
 
-void check(const std::vector<Shown>& rows) {
+// The hand model as the inference leaves it.
+struct Model {
+  MODEL least, likely, greatest;
+  HANDREAL minP, gP, maxP, losers;
+  HANDSUIT fit;
+  void take() { least = SGLG, likely = GLG, greatest = MGLG, minP = SGPTS, gP = GPTS, maxP = MGPTS, losers = GLS, fit = GFIT; }
+  void put() const { SGLG = least, GLG = likely, MGLG = greatest, SGPTS = minP, GPTS = gP, MGPTS = maxP, GLS = losers, GFIT = fit; }
+};
+
+// With response_unread the prefix's last call (the responder's) is booked and its flags
+// kept, but the pictures are put back as they were before it: these rows state what the
+// balancing and sandwich calls show when nothing is known of the responder's hand.
+void check(const std::vector<Shown>& rows, bool response_unread = false) {
   for (const auto& r : rows) {
     RESETVARS();
+    Model before_response;
+    if (response_unread) {
+      const std::vector<std::string> prefix(r.before.begin(), r.before.end() - 1);
+      ASSERT_TRUE(fixture::scripted(r.t, prefix)) << r.why;
+      before_response.take();
+      RESETVARS();
+    }
     ASSERT_TRUE(fixture::scripted(r.t, r.before)) << r.why;
+    if (response_unread) {
+      before_response.put();
+      CORSGMG();
+    }
     if (r.responder_least >= 0)
       for (int v = 1; v <= 4; ++v) SGLG[v][BIDHR][BIDR % 10] = i16(r.responder_least);
     const i16 p = HAND;
@@ -205,7 +228,7 @@ TEST(DefendersFirstCallShown, BalancingSeat) {
       {"jump to 3C", kWest, {"1H", "P", "P"}, "3C", {{1, 6, 6, 7}}, 7, 10, 13, 17, 30, false},
       {"jump to 4S", kWest, {"1H", "P", "P"}, "4S", {{4, 7, 7, 9}}, 10, 12, 15, 15, 30, false},
       {"5D", kWest, {"1H", "P", "P"}, "5D", {{2, 6, 6, 7}}, 7, 10, 13, 17, 30, false},
-  });
+  }, true);
 }
 
 TEST(DefendersFirstCallShown, SandwichSeat) {
@@ -223,7 +246,7 @@ TEST(DefendersFirstCallShown, SandwichSeat) {
       // The opener's three clubs and East's own two leave 8 for the greatest length.
       {"5C, a jump", kWest, {"1C", "P", "1H"}, "5C", {{1, 8, 8, -1}}, 7, 10, 12, 14, 0, false},
       {"5S", kWest, {"1C", "P", "1H"}, "5S", {{4, 7, 8, 9}}, 8, 10, -1, 14, 0, false},
-  });
+  }, true);
 }
 
 }  // namespace

@@ -263,6 +263,7 @@ TEST_F(Doebod, AWholeAuctionRuns) {
   ASSERT_TRUE(fixture::deal("AKJ32.K32.KJ2.32", "Q54.QJ54.Q543.54", "T9876.A76.A76.A6", ".T98.T98.KQJT987"));
   INITPLAY();
   std::vector<std::string> calls;
+  bool ended = false;
   for (int n = 0; n < 48; ++n) {
     ASSERT_TRUE(fixture::auction(NORTH, calls));
     const i16 stat = BIDSTAT;
@@ -282,11 +283,13 @@ TEST_F(Doebod, AWholeAuctionRuns) {
     int passes = 0;
     for (auto it = calls.rbegin(); it != calls.rend() && *it == "P"; ++it) ++passes;
     const bool opened = calls.size() > size_t(passes);
-    if (passes == 4 || (opened && passes >= 3)) break;
+    ended = passes == 4 || (opened && passes >= 3);
+    if (ended) break;
   }
-  // West balances with its seven clubs (this auction reads nothing into the pictures, so
-  // West still credits partner with a third of the points it does not hold).
-  EXPECT_EQ(calls, (std::vector<std::string>{"1S", "P", "P", "2C", "P", "P", "P"}));
+  ASSERT_TRUE(ended);
+  // This auction reads no call into the pictures: South sees no spade fit and answers
+  // 2NT, North shows its five spades again and South passes.
+  EXPECT_EQ(calls, (std::vector<std::string>{"1S", "P", "2NT", "P", "3S", "P", "P", "P"}));
 }
 
 }  // namespace

@@ -366,6 +366,23 @@ TEST_F(Menus, CtrlPSendsAFormFeedWhenPrintingIsOn) {
   }
 }
 
+// A form feed the spooler refuses: the click that answers its box is no click
+// on the menu, neither while the button is held nor after.
+TEST_F(Menus, TheClickAnsweringAFailedFormFeedIsNoMenuClick) {
+  for (int hold : {50, 700}) {
+    SetUp();
+    fixture::PrinterSeam printer;
+    printer.fake("lpstat", "echo 'system default destination: p'");
+    printer.fake("lp", "cat > /dev/null; exit 2");
+    key(KC_CTRLP);
+    plat_headless_click(kDealer, kDealY, at_, hold);
+    at_ += hold + 400;
+    confirm(kUit, kButtonY);
+    EXPECT_TRUE(parask()) << hold;
+    EXPECT_EQ(OHAND, NORTH) << hold;
+  }
+}
+
 TEST_F(Menus, SecondMenuComesBackToTheMenu) {
   SPELNR = 17;
   confirm(kTweede, kButtonY);

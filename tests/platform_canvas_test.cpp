@@ -137,6 +137,79 @@ TEST_F(Canvas, FloodFillDoesNothingOnTheBorderOrOutsideTheClip) {
   EXPECT_EQ(count(2), 640 * 350);
 }
 
+// The marks of one fill must not stay behind for the next, on either frame size.
+TEST_F(Canvas, EachFloodFillReachesItsWholeRegionAfterEarlierFills) {
+  ground(2);
+  plat_setcolor(0);
+  plat_rectangle(10, 10, 40, 30);
+  for (int col : {4, 5, 4}) {
+    plat_setfillstyle(PLAT_SOLID_FILL, col);
+    plat_floodfill(20, 20, 0);
+    EXPECT_EQ(count(col), 29 * 19) << col;
+  }
+  plat_initgraph(480);
+  plat_setfillstyle(PLAT_SOLID_FILL, 6);
+  plat_floodfill(300, 300, 15);
+  EXPECT_EQ(count(6), 640 * 480);
+  plat_initgraph(350);
+  plat_setfillstyle(PLAT_SOLID_FILL, 7);
+  plat_floodfill(0, 0, 15);
+  EXPECT_EQ(count(7), 640 * 350);
+}
+
+// Drawing off: nothing is kept, every query answers as a blank frame and the
+// frame keeps its size; switched on again, the frame is blank and draws.
+TEST_F(Canvas, WithDrawingOffTheFrameIsBlankAndKeepsItsSize) {
+  struct DrawingBack {
+    ~DrawingBack() { plat_set_drawing(true); }
+  } back;
+  ground(4);
+  plat_set_drawing(false);
+  EXPECT_FALSE(plat_drawing());
+  plat_initgraph(480);
+  EXPECT_EQ(plat_canvas_height(), 480);
+  EXPECT_EQ(plat_getmaxx(), 639);
+  EXPECT_EQ(plat_getmaxy(), 349);
+  plat_setpalette(0, 14);
+  plat_setcolor(9);
+  plat_setbkcolor(3);
+  plat_setviewport(10, 10, 100, 100);
+  plat_moveto(5, 6);
+  plat_setfillstyle(PLAT_SOLID_FILL, 12);
+  plat_bar(0, 0, 50, 50);
+  plat_floodfill(60, 60, 9);
+  plat_putpixel(1, 1, 13);
+  plat_line(0, 0, 90, 90);
+  plat_rectangle(2, 2, 40, 40);
+  plat_arc(50, 50, 0, 360, 20);
+  plat_outtextxy(3, 3, "AKQ");
+  plat_cleardevice();
+  EXPECT_EQ(plat_getpixel(1, 1), 0);
+  EXPECT_EQ(plat_getcolor(), 15);
+  EXPECT_EQ(plat_getbkcolor(), 0);
+  EXPECT_EQ(plat_getx(), 0);
+  const PlatImage img = plat_getimage(0, 0, 19, 9);
+  EXPECT_EQ(img.w, 20);
+  EXPECT_EQ(img.h, 10);
+  EXPECT_EQ(img.px, std::vector<std::uint8_t>(200, 0));
+  plat_putimage(0, 0, img);
+  EXPECT_EQ(plat_canvas_pixel(1, 1), 0);
+  EXPECT_EQ(plat_canvas_snapshot(), std::vector<std::uint8_t>(640 * 480, 0));
+  std::vector<std::uint32_t> rgb;
+  int w = 0, h = 0;
+  plat_compose_frame(rgb, w, h, false);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  EXPECT_EQ(rgb, std::vector<std::uint32_t>(640 * 480, 0x000000));
+
+  plat_set_drawing(true);
+  EXPECT_TRUE(plat_drawing());
+  EXPECT_EQ(count(0), 640 * 480);
+  EXPECT_EQ(plat_getcolor(), 15);
+  plat_putpixel(5, 475, 11);
+  EXPECT_EQ(px(5, 475), 11);
+}
+
 TEST_F(Canvas, HatchIsAnchoredAtTheFrameAndItsGapsTakeTheBackground) {
   plat_setbkcolor(3);
   plat_setfillstyle(PLAT_XHATCH_FILL, 14);

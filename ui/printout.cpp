@@ -11,7 +11,9 @@
 #include "game/scores.h"
 #include "game/tools.h"
 #include "game/vars.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/printer.h"
 #include "ui/bgdisp.h"
 
@@ -179,4 +181,8 @@ void FORMFEED() {
   const PlatImage under = plat_getimage(15, top, 158, top + 49);
   PRINT_NOTREADY();
   plat_putimage(15, top, under);
+  // The click that answered the box is not one on the menu.
+  for (i16 x = 0, y = 0; MOUSEPRESSED(0, x, y);) plat_idle();
+  int px = 0, py = 0;
+  (void)plat_mouse_take_press(px, py);
 }
