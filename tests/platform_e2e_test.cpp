@@ -404,9 +404,13 @@ struct ProgramWindow {
     return false;
   }
   // The save question's pointer starts on "ja" (the answer of start-up): to
-  // "nee" by keys, and Enter twice.
+  // "nee" by keys, and Enter twice. The arrows go slowly, so that the real
+  // pointer has followed each step before the next: a late report of an older
+  // place would take a step back.
   int save_question_nee() {
-    const int rc = keys("Right", 14) | keys("Return", 1);
+    std::vector<std::string> a{"xdotool", "key", "--delay", "100"};
+    for (int i = 0; i < 14; ++i) a.push_back("Right");
+    const int rc = run(a, env) | keys("Return", 1);
     ::usleep(600000);
     return rc | keys("Return", 1);
   }
