@@ -404,15 +404,22 @@ struct ProgramWindow {
     return false;
   }
   // The save question's pointer starts on "ja" (the answer of start-up): to
-  // "nee" by keys, and Enter twice. The arrows go slowly, so that the real
-  // pointer has followed each step before the next: a late report of an older
-  // place would take a step back.
+  // "nee" by the arrows and Enter, and once "nee" blinks, Enter again. The
+  // arrows go slowly and are sent again while "nee" does not blink: under load
+  // a late report of the real pointer's older place can take a step back.
   int save_question_nee() {
-    std::vector<std::string> a{"xdotool", "key", "--delay", "100"};
-    for (int i = 0; i < 14; ++i) a.push_back("Right");
-    const int rc = run(a, env) | keys("Return", 1);
-    ::usleep(600000);
-    return rc | keys("Return", 1);
+    std::vector<std::string> right{"xdotool", "key", "--delay", "100"};
+    for (int i = 0; i < 14; ++i) right.push_back("Right");
+    for (int tries = 0; tries < 5; ++tries) {
+      if (run(right, env) != 0 || keys("Return", 1) != 0) return 1;
+      // The dark bar over "nee" (its right part, clear of the pointer), "ja" not.
+      const auto end = Clock::now() + std::chrono::seconds(2);
+      while (Clock::now() < end) {
+        if (grab() && px(590, 126) == 0 && px(480, 126) != 0) return keys("Return", 1);
+        ::usleep(50000);
+      }
+    }
+    return 1;
   }
   // The menu's pointer starts on "SPEEL" (465, 298): up to South's seat box,
   // which gives South to the computer, and back to "SPEEL", confirmed.
