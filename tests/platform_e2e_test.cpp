@@ -404,20 +404,25 @@ struct ProgramWindow {
     return false;
   }
   // The save question's pointer starts on "ja" (the answer of start-up): to
-  // "nee" by the arrows and Enter, and once "nee" blinks, Enter again. The
-  // arrows go slowly and are sent again while "nee" does not blink: under load
-  // a late report of the real pointer's older place can take a step back.
+  // "nee" by the arrows and Enter, and once "nee" blinks, Enter again. Far
+  // more arrows than the way needs: the pointer is held in the buttons, so it
+  // ends on "nee" even where a late report of the real pointer takes a step
+  // back. While a button blinks only one key a blink is read, so a wrong
+  // choice is put right one arrow and one Enter at a time.
   int save_question_nee() {
-    std::vector<std::string> right{"xdotool", "key", "--delay", "100"};
-    for (int i = 0; i < 14; ++i) right.push_back("Right");
-    for (int tries = 0; tries < 5; ++tries) {
-      if (run(right, env) != 0 || keys("Return", 1) != 0) return 1;
+    std::vector<std::string> right{"xdotool", "key", "--delay", "30"};
+    for (int i = 0; i < 40; ++i) right.push_back("Right");
+    if (run(right, env) != 0 || keys("Return", 1) != 0) return 1;
+    for (int tries = 0; tries < 10; ++tries) {
       // The dark bar over "nee" (its right part, clear of the pointer), "ja" not.
       const auto end = Clock::now() + std::chrono::seconds(2);
       while (Clock::now() < end) {
         if (grab() && px(590, 126) == 0 && px(480, 126) != 0) return keys("Return", 1);
         ::usleep(50000);
       }
+      if (keys("Right", 1) != 0) return 1;
+      ::usleep(500000);
+      if (keys("Return", 1) != 0) return 1;
     }
     return 1;
   }
