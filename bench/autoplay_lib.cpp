@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <iostream>
 
+#include "bidding/doebods.h"
 #include "game/auction.h"
 #include "game/initplay.h"
 #include "game/mainprog.h"
@@ -213,9 +214,11 @@ std::string run_board(json& o, const std::vector<i16>& calls, const std::vector<
   return "";
 }
 
-// Totals for the summary: calls and cards made, and the time spent on each.
+// Totals for the summary: calls and cards made, and the time spent on each;
+// engine calls the driver refused (a bid in the record's last round).
 long g_calls = 0;
 long g_cards = 0;
+long g_refused = 0;
 double g_auction_secs = 0;
 double g_play_secs = 0;
 
@@ -432,6 +435,8 @@ Result run_deal(const std::vector<i16>& supplied, const CallObserver& observe, c
   if (observe) observe();
   for (i16 k = 0; k < BIDNUM; ++k) r.auction.push_back(BD[i16(k / 4 + 1)][i16(k % 4 + 1)]);
   g_calls += BIDNUM;
+  for (size_t k = supplied.size(); k < r.auction.size(); ++k)
+    if (r.auction[k] != r.proposals[k]) ++g_refused;
   r.declarer = find_declarer();
   return r;
 }
@@ -545,6 +550,8 @@ int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostr
   }
   g_calls = 0;
   g_cards = 0;
+  g_refused = 0;
+  const long changed = DOEBOD_CHANGED;
   g_auction_secs = g_play_secs = 0;
   long done = 0, errors = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -569,7 +576,9 @@ int main_entry(const std::vector<std::string>& args, std::istream& in, std::ostr
   err << std::fixed << std::setprecision(3) << "deals: " << done << ", errors: " << errors << ", seconds: " << secs
       << ", deals per second: " << std::setprecision(1) << (secs > 0 ? double(done) / secs : 0.0)
       << ", microseconds per call: " << (g_calls > 0 ? g_auction_secs * 1e6 / double(g_calls) : 0.0)
-      << ", microseconds per card: " << (g_cards > 0 ? g_play_secs * 1e6 / double(g_cards) : 0.0) << '\n';
+      << ", microseconds per card: " << (g_cards > 0 ? g_play_secs * 1e6 / double(g_cards) : 0.0)
+      << ", calls the legality check changed: " << DOEBOD_CHANGED - changed << ", calls the driver refused: " << g_refused
+      << '\n';
   return 0;
 }
 

@@ -11,6 +11,7 @@ bool HANDOPEN = false;
 bool HAPOPEN = false;
 real LOOSCAP = 0;
 u8 TROEFCOL = 0;
+long DOEBOD_CHANGED = 0;
 
 namespace {
 
@@ -101,9 +102,12 @@ BIDRULES DOEBOD_RULES() {
 }
 
 void DOEBOD_CLEANUP(i16& bid, u8& col) {
+  const i16 asked = bid;
   if (bid > 75) bid = 0;
   // An illegal call booked for a computer seat would corrupt the auction.
   if (!DOEBOD_LEGAL(bid)) bid = 0;
+  // A decided pass (a negative answer) is no call to change.
+  if (asked > 0 && bid != asked) ++DOEBOD_CHANGED;
   col = u8(bid % 10);
   if (bid < 10) col = 0;
 }

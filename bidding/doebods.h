@@ -23,6 +23,9 @@ struct BIDRULES {
 BIDRULES DOEBOD_RULES();
 // Turns a family's answer into a call the auction allows, and its denomination.
 void DOEBOD_CLEANUP(i16& bid, u8& col);
+// How many answers DOEBOD_CLEANUP has had to change into a pass since the run
+// began: a rule that can give an illegal call in a legal auction shows here.
+extern long DOEBOD_CHANGED;
 
 // The general call chooser, for every call the first-call rules leave open.
 void SENCEBID(i16& bid);

@@ -11,22 +11,8 @@
 namespace {
 
 REBIDHAND REBID_HAND() {
-  REBIDHAND r;
-  r.hcp = HCP[HAND][5];
-  r.vhcp = VHCP[HAND][5];
-  r.los = LOOS[HAND][5];
-  r.C = LG[HAND][1];
-  r.D = LG[HAND][2];
-  r.H = LG[HAND][3];
-  r.S = LG[HAND][4];
-  r.ls = LGS[1][1];
-  r.lng = LGS[1][2];
-  r.ls2 = LGS[2][1];
-  r.second = LGS[2][2];
-  r.third = LGS[3][2];
-  r.shrt = LGS[4][2];
-  r.op = BD[1][INDEXX(HAND)];
-  r.os = r.op % 10;
+  const i16 op = BD[1][INDEXX(HAND)];
+  REBIDHAND r{own_hand(), op, op % 10, 0};
 
   int lowest = 0, highest = 0;
   for (int s = 1; s <= 4; ++s) {

@@ -1,19 +1,14 @@
 // The opener's rebid: the opener's hand as every rule group reads it, and the
 // groups that REBID hands the choice to. Shared by rebid.cpp and rebid2.cpp only.
 #pragma once
+#include "bidding/ownhand.h"
 #include "game/types.h"
 
-// Taken once on entry, so every rule reads the same values.
-struct REBIDHAND {
-  real hcp = 0, vhcp = 0, los = 0;
-  int C = 0, D = 0, H = 0, S = 0;
-  int lng = 0, ls = 0;      // longest suit: length and suit (LGS[1])
-  int second = 0, ls2 = 0;  // second suit: length and suit (LGS[2])
-  int third = 0;            // LGS[3,2]
-  int shrt = 0;             // LGS[4,2]
-  i16 op = 0;               // the opening
-  int os = 0;               // its denomination
-  int s1 = 0;               // the side suit, 0 when there is none
+// The opener's hand, and its opening read once for every group.
+struct REBIDHAND : OWNHAND {
+  i16 op = 0;  // the opening
+  int os = 0;  // its denomination
+  int s1 = 0;  // the side suit, 0 when there is none
 };
 
 inline bool rebid_suit(int s) { return s >= 1 && s <= 4; }

@@ -150,8 +150,8 @@ void REBID_GROUP23(const REBIDHAND& r, i16& bid) {
   if (!(r.op == 22 && BIDR == 0 && BIDL < 10 && r.H > 4 && r.H <= r.second)) return;
   if (r.ls == 1 || r.ls == 4)
     bid = i16(r.ls + 20);
-  else if (r.ls2 == 1 || r.ls2 == 4)
-    bid = i16(r.ls2 + 20);
+  else if (r.second_suit == 1 || r.second_suit == 4)
+    bid = i16(r.second_suit + 20);
 }
 
 void REBID_GROUP25(const REBIDHAND& r, i16& bid) {

@@ -249,29 +249,10 @@ void RESPONCE_TAIL(i16& bid, const RESPHAND& r) {
   if ((bid == 43 || bid == 44) && BIDR < 33 && r.vhcp > 46) bid = 0;
 }
 
-RESPHAND responder_hand() {
-  RESPHAND r;
-  r.hcp = HCP[HAND][5];
-  r.vhcp = VHCP[HAND][5];
-  r.los = LOOS[HAND][5];
-  r.C = LG[HAND][1];
-  r.D = LG[HAND][2];
-  r.H = LG[HAND][3];
-  r.S = LG[HAND][4];
-  r.lng = LGS[1][2];
-  r.ls = LGS[1][1];
-  r.second = LGS[2][2];
-  r.second_suit = LGS[2][1];
-  r.third_suit = LGS[3][1];
-  r.shrt = LGS[4][2];
-  r.short_suit = LGS[4][1];
-  return r;
-}
-
 }  // namespace
 
 void RESPONCE(i16& bid) {
-  const RESPHAND r = responder_hand();
+  const RESPHAND r = own_hand();
   if (BIDR == 1) RESPONCE_TESTRDRES(bid, r);
 
   int c1 = 0, c2 = 0;

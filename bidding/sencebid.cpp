@@ -173,6 +173,7 @@ void SENCEBID(i16& bid) {
   }
   if (!w.done) SENCEBID_CORRECT(w);
   SENCEBID_CLOSE(w);
-  // The chooser never answers a negative value: a decided pass is a pass.
-  bid = w.bid < 0 ? i16(0) : w.bid;
+  // The chooser never answers a negative value: a decided pass is a pass. A
+  // level raised past the seven level is no call: a pass too.
+  bid = w.bid < 0 || w.bid > 75 ? i16(0) : w.bid;
 }

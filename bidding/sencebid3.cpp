@@ -165,6 +165,8 @@ void SENCEBID_REVIEW(SENCEWORK& w) {
   }
 
   VOLDBID(bid);
+  // Above seven no trump no level is left for the call chosen.
+  if (bid > 75) bid = 0;
   if (bid == 15 && HAPOPEN && w.P > 10) bid = 25;
   w.col = bid > 0 ? u8(bid % 10) : u8(0);
 

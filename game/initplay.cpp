@@ -200,4 +200,6 @@ void INITPLAY() {
   }
   set_vulnerability();
   DBF = RDF = false;
+  // An answer to an ace ask of an earlier deal says nothing about this one.
+  AZENC = 0;
 }

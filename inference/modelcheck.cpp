@@ -52,7 +52,9 @@ void check_viewer(std::vector<ModelViolation>& out, unsigned checks, int v) {
     real t = HCP[v][5];
     for (int q = 1; q <= 4; ++q)
       if (q != v) t += GPTS[v][q];
-    if (t < 39.5 || t > 40.5) {
+    // Thirds of points that make exactly 39.5 in real numbers can add up a hair below it.
+    constexpr real rounding = 1e-9;
+    if (t < 39.5 - rounding || t > 40.5 + rounding) {
       std::ostringstream o;
       o << "viewer " << v << " sees " << t << " points in the pack";
       add(out, MC_POINTS, v, 0, 0, o.str());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/autoplay_lib.h"
+#include "bidding/doebods.h"
 #include "deal_fixture.h"
 #include "game/scores.h"
 #include "game/vars.h"
@@ -214,11 +215,13 @@ TEST_F(Autoplay, EveryAuctionIsSound) {
     const auto bad = check_model(MC_AUCTION);
     if (!bad.empty()) broken = "after call " + std::to_string(BIDNUM) + ": " + describe_violations(bad);
   };
+  const long changed = DOEBOD_CHANGED;
   for (int k = 0; k < n; ++k) {
     const json o = autoplay::run_shuffled(check);
     ASSERT_TRUE(auction_is_sound(o)) << o.dump();
     ASSERT_EQ(o["auction"], o["proposals"]) << "the driver had to mend an engine call";
     ASSERT_TRUE(broken.empty()) << o.dump() << "\n" << broken;
+    ASSERT_EQ(DOEBOD_CHANGED, changed) << "the legality check had to change a call: " << o.dump();
   }
   EXPECT_GE(calls, 5L * n);  // every call and once after the last
 }
@@ -251,6 +254,23 @@ TEST_F(Autoplay, TheOutputIsTheSameWithAndWithoutDrawing) {
     FAIL() << "deal " << k + 1 << " differs at character " << at << ":\n drawn ..." << d.substr(from, 80)
            << "\n blank ..." << b.substr(from, 80);
   }
+}
+
+// The tool's own run over shuffled deals, as in CI under the sanitizers: its
+// summary counts no call the legality check had to change and none the driver
+// refused, and every auction is legal and ends inside its twelve rounds.
+TEST_F(Autoplay, ShuffledRunNeedsNoLegalityNet) {
+  const int n = 1500;
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(autoplay::main_entry({"--deals", std::to_string(n), "--seed", "27"}, in, out, err), 0);
+  const std::string summary = err.str();
+  EXPECT_NE(summary.find(", calls the legality check changed: 0, "), std::string::npos) << summary;
+  EXPECT_NE(summary.find(", calls the driver refused: 0\n"), std::string::npos) << summary;
+  std::istringstream lines(out.str());
+  int deals = 0;
+  for (std::string l; std::getline(lines, l); ++deals) ASSERT_TRUE(auction_is_sound(json::parse(l))) << l;
+  EXPECT_EQ(deals, n);
 }
 
 // One entry's hand model against the shared state, field by field: viewers and players

@@ -235,10 +235,11 @@ TEST_F(Corr, ForcingFlagsKeptByTheEntry) {
 }
 
 TEST_F(Corr, PartnersFitAfterEveryCallButAPass) {
-  // South holds four spades; North is seen with five of them.
+  // South holds four spades; North is seen with five of them. Bidding spades again at a
+  // later call shows a sixth one first, and FITPAR reads the picture after that.
   struct Case {
     i16 bid, fit;
-  } cases[] = {{0, 0}, {1, 34}, {2, 34}, {14, 34}};
+  } cases[] = {{0, 0}, {1, 34}, {2, 34}, {14, 44}};
   for (const auto& c : cases) {
     SetUp();
     SGLG[3][1][4] = 5;

@@ -37,6 +37,8 @@ struct ReadCase {
   int rf = -1, mf = -1;  // RF of South, MF of North and South after the call; -1 not checked
   // Only South's picture: the strength formulas work on each viewer's own picture.
   bool partner_only = false;
+  // A viewer whose picture the earlier calls, read as well, already hold to other values.
+  int aside = 0;
 };
 
 const fixture::Table kDeal{"AQ32.KQJ32.A2.Q2", "K64.97.KJ97.J974", "T987.T54.543.AK5", "J5.A86.QT86.T863"};
@@ -61,7 +63,7 @@ void expect_items(const Picture& was, const Picture& now, const ReadCase& c) {
   auto item = [&](const std::string& what, auto holds) {
     bool before = true, after = true;
     for (int v = 1; v <= 4; ++v) {
-      if (c.partner_only && v != SOUTH) continue;
+      if ((c.partner_only && v != SOUTH) || v == c.aside) continue;
       before = before && holds(was, v);
       after = after && holds(now, v);
     }
@@ -369,7 +371,10 @@ TEST(ReadRebid, Doubles) {
        .calls = {"1H", "2C", "P", "P"},
        .rebid = "X",
        .shown = {.minL = {0, 3, 0, 3}, .maxL = {2, 5, 6, 5}, .losers = 21.5},
-       .rf = 1},
+       .rf = 1,
+       // East, who overcalled with 8, reads West's pass and South's as at most 7 each, so
+       // its North holds 18 or more.
+       .aside = EAST},
       {.why = "partner passed, their 2C in the balancing seat: 13 or more",
        .calls = {"1H", "P", "P", "2C"},
        .rebid = "X",
@@ -465,7 +470,8 @@ TEST(ReadRebid, BidsUpToTwoNoTrump) {
       {.why = "1H-(1S)-P-(P)-2H: six or seven hearts, 12 to 17",
        .calls = {"1H", "1S", "P", "P"},
        .rebid = "2H",
-       .shown = {.minL = {0, 0, 6, 0}, .maxL = {0, 0, 7, 0}, .minP = 12, .maxP = 17, .losers = 19}},
+       .shown = {.minL = {0, 0, 6, 0}, .maxL = {0, 0, 7, 0}, .minP = 12, .maxP = 17, .losers = 19},
+       .aside = EAST},  // as above: East's North holds 18 or more before the rebid
       {.why = "1S-2D-2C: four or five clubs, forcing",
        .calls = {"1S", "P", "2D", "P"},
        .rebid = "2C",

@@ -216,9 +216,12 @@ TEST_F(Doebod, CleanUpGivesACodeAndItsDenomination) {
   for (const auto& c : cases) {
     i16 bid = c.in;
     u8 col = 9;
+    const long changed = DOEBOD_CHANGED;
     DOEBOD_CLEANUP(bid, col);
     EXPECT_EQ(bid, c.bid) << c.in;
     EXPECT_EQ(col, c.col) << c.in;
+    // Every call turned into a pass is counted; a pass, even a decided one, is not.
+    EXPECT_EQ(DOEBOD_CHANGED - changed, c.in > 0 && c.bid != c.in ? 1 : 0) << c.in;
   }
 }
 

@@ -193,8 +193,8 @@ TEST_F(Initplay, ResetsFlagsAndCountersAndLeavesTheRest) {
   }
   EXPECT_FALSE(DBF);
   EXPECT_FALSE(RDF);
+  EXPECT_EQ(AZENC, 0);  // an earlier deal's answer to an ace ask does not carry over
   EXPECT_EQ(OPHAND, 2);
-  EXPECT_EQ(AZENC, 3);
   EXPECT_EQ(BD[1][1], 15);
 }
 

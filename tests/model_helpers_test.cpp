@@ -59,4 +59,17 @@ TEST_F(ModelHelpers, CheckerReportsEachBrokenInvariant) {
   }
 }
 
+TEST_F(ModelHelpers, PointWindowToleratesOnlyRounding) {
+  ASSERT_TRUE(fixture::deal("AKQJ.T98.765.432", "T98.765.432.AKQJ", "765.432.AKQJ.T98", "432.AKQJ.T98.765"));
+  model::plain_start();
+  // 10 own points and 4 5/6 + 20 + 4 2/3 make 39.5, which doubles give as 39.49999999999999.
+  GPTS[NORTH][EAST] = 29.0 / 6;
+  GPTS[NORTH][SOUTH] = 20;
+  GPTS[NORTH][WEST] = 14.0 / 3;
+  ASSERT_LT(HCP[NORTH][5] + GPTS[NORTH][EAST] + GPTS[NORTH][SOUTH] + GPTS[NORTH][WEST], 39.5);
+  EXPECT_TRUE(model::holds(MC_POINTS, NORTH));
+  GPTS[NORTH][WEST] -= 0.001;
+  EXPECT_FALSE(model::holds(MC_POINTS, NORTH));
+}
+
 }  // namespace

@@ -260,3 +260,27 @@ TEST_F(Sencebid3, NoTrumpCallsReviewed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Above seven no trump no level is left: the branch's choice becomes a pass,
+// not a code the clean-up must change.
+TEST_F(Sencebid3, NoLevelLeftAboveSeven) {
+  const auto s = around(SOUTH, "32.K32.KQ5432.32", EAST);
+  chooser::run_branch({
+      {"their 7S, our diamond fit, forced: no eight-level raise", s, {"1S", "P", "4S", "P", "7S"},
+       [] {
+         FIT[SOUTH] = 22;
+         RF[SOUTH] = true;
+       },
+       "P"},
+      {"their 7C: seven diamonds is still there", s, {"1C", "P", "4C", "P", "7C"},
+       [] {
+         FIT[SOUTH] = 22;
+         RF[SOUTH] = true;
+       },
+       "7D"},
+  });
+}
+
+}  // namespace

@@ -157,4 +157,30 @@ inline void run_branch(const std::vector<Case>& cases) {
   for (const auto& c : cases) check(branch_in(c), c);
 }
 
+// A call already chosen ("in"; "P!" a decided pass) and the call a later stage
+// makes of it ("out").
+struct Review {
+  const char* why;
+  fixture::Table t;
+  std::vector<std::string> calls;
+  std::function<void()> setup;
+  const char* in;
+  const char* out;
+};
+
+// The prefix and the case's values as start() sets them, the entry, then the
+// stage on the chosen call.
+inline std::string reviewed(const Review& r, const std::function<void(SENCEWORK&)>& stage) {
+  if (!start(Case{r.why, r.t, r.calls, r.setup, ""})) return "(the calls are not a legal auction)";
+  SENCEWORK w;
+  SENCEBID_ENTRY(w);
+  w.bid = std::string(r.in) == "P!" ? i16(-1) : i16(fixture::call_code(r.in));
+  stage(w);
+  return text(w);
+}
+
+inline void run_review(const std::function<void(SENCEWORK&)>& stage, const std::vector<Review>& cases) {
+  for (const auto& c : cases) EXPECT_EQ(reviewed(c, stage), c.out) << c.why;
+}
+
 }  // namespace chooser

@@ -70,6 +70,34 @@ TEST_F(Sencebid, KeyCardAnswerOverFiveNoTrumpIsAPass) {
   EXPECT_EQ(bid, 0);
 }
 
+// Over partner's grand slam the cheapest bid of a suit lies above the seven level:
+// no call, so the chooser passes itself and leaves nothing for DOEBOD's net.
+TEST_F(Sencebid, NothingAboveTheSevenLevel) {
+  struct Grand {
+    const char* why;
+    const char* south;
+    std::function<void()> setup;
+  };
+  const Grand cases[] = {
+      {"a seven-card diamond fit raised past 7D", "KQ32.K32.KQ32.32",
+       [] {
+         RF[SOUTH] = true;
+         FIT[SOUTH] = 12;
+       }},
+      {"the long clubs bid past 7D", "K2.K32.32.KQJ432", [] { RF[SOUTH] = true; }},
+  };
+  for (const auto& c : cases) {
+    RESETVARS();
+    ASSERT_TRUE(fixture::scripted(around(SOUTH, c.south), {"P", "P", "1D", "P", "7D", "P"})) << c.why;
+    chooser::calm();
+    c.setup();
+    chooser::prepare();
+    i16 bid = 99;
+    SENCEBID(bid);
+    EXPECT_EQ(bid, 0) << c.why;
+  }
+}
+
 // A void has no top card: what an ace once there left behind is not counted.
 TEST_F(Sencebid, KeyCardsIgnoreAVoidsOldTopCard) {
   chooser::run({
@@ -137,7 +165,7 @@ TEST_F(Sencebid, WorkingTrumpSuit) {
        [] {
          FIT[SOUTH] = 22;
          GFIT[SOUTH][NORTH] = 31;
-         GFIT[NORTH][SOUTH] = 0;
+         GFIT[NORTH][SOUTH] = 21;
          model::set_cell(SOUTH, NORTH, CLUBS, 6, 6, 7);
        },
        31, 1},
@@ -176,14 +204,7 @@ TEST_F(Sencebid, WorkingTrumpSuit) {
 
 // The closing checks on a call already chosen: the auction, the values set, the
 // call in and the call out.
-struct Closing {
-  const char* why;
-  fixture::Table t;
-  std::vector<std::string> calls;
-  std::function<void()> setup;
-  const char* in;
-  const char* out;
-};
+using Closing = chooser::Review;
 
 void close_all(const std::vector<Closing>& cases) {
   for (const auto& c : cases) {
