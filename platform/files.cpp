@@ -18,11 +18,22 @@
 
 namespace {
 
+// Bytes the tests let through before every write fails; negative: no limit.
+std::atomic<long> g_write_budget{-1};
+
 bool write_all(int fd, const unsigned char* p, std::size_t n) {
   while (n > 0) {
-    const ssize_t k = ::write(fd, p, n);
+    std::size_t chunk = n;
+    const long budget = g_write_budget.load();
+    if (budget == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    if (budget > 0 && std::size_t(budget) < chunk) chunk = std::size_t(budget);
+    const ssize_t k = ::write(fd, p, chunk);
     if (k < 0 && errno == EINTR) continue;
     if (k <= 0) return false;
+    if (budget > 0) g_write_budget -= long(k);
     p += k;
     n -= std::size_t(k);
   }
@@ -80,7 +91,8 @@ bool PlatWordWriter::create(const std::string& path) {
   path_ = path;
   struct stat st{};
   if (path.empty() || path.back() == '/') return false;
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+  // Whatever stands there must be a regular file; a symbolic link is not followed.
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
   const std::string dir = dir_of(path), base = base_of(path);
   std::lock_guard<std::mutex> g(g_live_m);
   if (g_ending) return false;
@@ -131,8 +143,9 @@ bool PlatWordReader::open(const std::string& path) {
   close();
   failed_ = true;
   pos_ = len_ = 0;
-  // Non-blocking, so a pipe or device cannot hold the open; only a regular file is kept.
-  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Non-blocking, so a pipe or device cannot hold the open; only a regular file
+  // is kept, and a symbolic link is not followed.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (fd_ < 0) return false;
   struct stat st{};
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -184,19 +197,24 @@ bool PlatWordReader::close() {
   return ok;
 }
 
+bool plat_is_spl_name(const std::string& name) {
+  if (name.size() < 5 || name.size() > 12) return false;
+  if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) return false;
+  std::string low = name.substr(name.size() - 4);
+  std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return low == ".spl";
+}
+
 int plat_find_spl(std::vector<std::string>& names) {
   names.clear();
   DIR* d = ::opendir(".");
   if (!d) return PLAT_DOS_PATH_NOT_FOUND;
   while (const dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
-    if (n.size() < 5 || n.size() > 12) continue;
-    const std::string ext = n.substr(n.size() - 4);
-    std::string low = ext;
-    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (low != ".spl") continue;
+    if (!plat_is_spl_name(n)) continue;
+    // Only what could be opened: a link, pipe or device is left out.
     struct stat st{};
-    if (::stat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::lstat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     names.push_back(n);
   }
   ::closedir(d);
@@ -224,6 +242,8 @@ int plat_chdir(const std::string& path) {
       return PLAT_DOS_GENERAL_FAILURE;
   }
 }
+
+void plat_files_fail_writes_after(long bytes) { g_write_budget = bytes; }
 
 std::string plat_join_path(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;

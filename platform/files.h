@@ -21,7 +21,8 @@ void plat_files_confine(const std::string& dir);
 
 // Creates or replaces a file. The words go to a temporary file in the same
 // directory, which only a successful close renames over the target, so a
-// failed save never destroys the old file. Each call reports its own failure;
+// failed save never destroys the old file. Only a regular file is replaced: a
+// symbolic link, directory or pipe of that name makes create fail. Each call reports its own failure;
 // after one, every later call fails too. Dropped without a successful close,
 // the temporary file is removed and the target left as it was.
 class PlatWordWriter {
@@ -44,7 +45,8 @@ class PlatWordWriter {
   std::size_t n_ = 0;
 };
 
-// Reads a file of words; only a regular file is opened.
+// Reads a file of words; only a regular file is opened, never through a
+// symbolic link.
 class PlatWordReader {
  public:
   PlatWordReader() = default;
@@ -64,11 +66,17 @@ class PlatWordReader {
   std::size_t pos_ = 0, len_ = 0;
 };
 
-// The deal files of the current directory: regular files named 1 to 8
-// characters and ".spl" in any case, sorted. 0, 18 when there is none, 3 when
-// the directory cannot be read.
+// The deal files of the current directory: regular files (not links) named 1
+// to 8 characters and ".spl" in any case, sorted. 0, 18 when there is none, 3
+// when the directory cannot be read.
 int plat_find_spl(std::vector<std::string>& names);
+// A name the listing could give: 1 to 8 characters, no "/", and ".spl" in any case.
+bool plat_is_spl_name(const std::string& name);
 
 std::string plat_getcwd();                 // absolute; "" when it cannot be told
 int plat_chdir(const std::string& path);  // 0, 3, 5 or 31
 std::string plat_join_path(const std::string& dir, const std::string& name);
+
+// For tests: from now on every file write fails once this many more bytes have
+// gone to disk (a full disk halfway through a save); negative: never.
+void plat_files_fail_writes_after(long bytes);

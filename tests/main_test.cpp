@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "dealfile_fixture.h"
 #include "printer_fixture.h"
 #include "game/auction.h"
 #include "game/initplay.h"
@@ -23,6 +24,8 @@
 #include "ui/bgdisp.h"
 #include "ui/menus.h"
 #include "ui/playscreen.h"
+#include "ui/diskfile.h"
+#include "screen_fixture.h"
 
 namespace {
 
@@ -63,6 +66,8 @@ class Main : public ::testing::Test {
     HANDS = 4;
     PLAYUSER.proposal = [this](i16, u8, i16) { ++turns; };
     PLAYUSER.claim = [] { return false; };
+    // The save question then starts on "nee": Enter twice passes it.
+    PREVSAV = false;
   }
   // A deal the computer bids to a contract.
   static void strong_deal() {
@@ -97,6 +102,8 @@ class Main : public ::testing::Test {
     OHAND = dealer;
     KWETS = kwets;
   }
+  // "Bewaar spel op schijf ?" is on the screen, where the deal loop asks it.
+  static bool save_question_shown() { return screen::text_at(440, 105, "Bewaar spel op schijf ?", COF0); }
   int turns = 0;  // cards the play asked the engine for
 };
 
@@ -213,10 +220,13 @@ TEST_F(Main, AShuffledDealFromTheMenuAndBackToIt) {
   plat_headless_click(480, 302, 2000);  // "SPEEL", twice
   plat_headless_click(480, 302, 2500);
   // Far enough apart that each comes while its prompt waits: the play prompt
-  // (a passed-out deal ignores it at the print question), then "nee" twice.
+  // (a passed-out deal ignores it at the print question), then "nee" twice,
+  // and "nee" clicked twice in the save question.
   plat_headless_key(CTRLG, 60000);
   plat_headless_key(ENTER, 200000);
   plat_headless_key(ENTER, 200500);
+  plat_headless_click(570, 130, 201000);
+  plat_headless_click(570, 130, 201500);
   plat_headless_click(150, 300, 300000);  // "UIT", twice
   plat_headless_click(150, 300, 300500);
   char name[] = "zelvora";
@@ -274,8 +284,9 @@ TEST_F(Main, APlayedBoardAdvancesToTheNext) {
   start();
   board(99, 4, 16);
   strong_deal();
-  // With printing on the print question is the pause after the deal.
-  keys({CTRLG, ENTER, ENTER});
+  // With printing on the print question is the pause after the deal; then
+  // the save question.
+  keys({CTRLG, ENTER, ENTER, ENTER, ENTER});
   MAIN_BOARD();
   EXPECT_EQ(plat_canvas_pixel(22, print_question_y), 14);
   EXPECT_GT(BIDV, 10);
@@ -299,6 +310,8 @@ TEST_F(Main, JaToThePrintQuestionPrintsTheDeal) {
   keys({CTRLG});
   plat_headless_click(50, print_question_y + 15, 1000);  // "ja", twice
   plat_headless_click(50, print_question_y + 15, 1500);
+  plat_headless_key(ENTER, 2500);  // "nee" to the save question
+  plat_headless_key(ENTER, 3000);
   MAIN_BOARD();
   ASSERT_GT(BIDV, 10);
   EXPECT_EQ(SPELNR, 1);
@@ -331,7 +344,7 @@ TEST_F(Main, AnyKeyStartsThePlay) {
     ++trick_keys;
     return static_cast<unsigned char>('q');
   };
-  keys({'x', 'v'});
+  keys({'x', 'v', ENTER, ENTER});
   MAIN_BOARD();
   EXPECT_FALSE(GONOW);
   EXPECT_EQ(trick_keys, 13);
@@ -350,9 +363,10 @@ TEST_F(Main, F10AtThePlayPromptSkipsThePlay) {
     MPSCO = 1234;
     board(7, 2, 7);
     strong_deal();
-    keys({F10});
+    keys({F10, ENTER, ENTER});
     MAIN_BOARD();
     EXPECT_TRUE(MAINFLAG);
+    EXPECT_TRUE(save_question_shown()) << match;
     EXPECT_EQ(turns, 0) << match;  // not played, so not scored
     EXPECT_EQ(MPSCO, 1234) << match;
     EXPECT_EQ(SPELNR, 7) << match;
@@ -370,6 +384,7 @@ TEST_F(Main, TheLeaveButtonGoesBackAtOnce) {
   board(12, 3, 12);
   strong_deal();
   MAIN_BOARD();
+  EXPECT_FALSE(save_question_shown());
   EXPECT_EQ(turns, 0);
   EXPECT_EQ(SPELNR, 12);
   EXPECT_EQ(OHAND, 3);
@@ -401,7 +416,7 @@ TEST_F(Main, PassedOutAtBothTablesOfATeamsBoard) {
   MPSCO2 = 4;
   flat_deal();
   // The first table's pause; at the second the print question is the pause.
-  keys({' ', ENTER, ENTER});
+  keys({' ', ENTER, ENTER, ENTER, ENTER});
   MAIN_BOARD();
   ASSERT_EQ(BIDV, 10);
   EXPECT_EQ(MPSCO, 0);
@@ -422,7 +437,7 @@ TEST_F(Main, ATeamsBoardIsPlayedAtTwoTables) {
   USERCALL = [](i16&, u8&, bool&, bool&, i16, i16, i16) {};
   strong_deal();
   // Play prompt, the first table's pause, the second table's play prompt.
-  keys({F2, ' ', CTRLG, ENTER, ENTER});
+  keys({F2, ' ', CTRLG, ENTER, ENTER, ENTER, ENTER});
   MAIN_BOARD();
   EXPECT_EQ(turns, 104);
   for (i16 c = 1; c <= 4; ++c) EXPECT_EQ(MBD[1][c], BD[1][c]);
@@ -432,6 +447,27 @@ TEST_F(Main, ATeamsBoardIsPlayedAtTwoTables) {
   EXPECT_TRUE(MPFIRST);
   EXPECT_FALSE(WHAND[3]);
   EXPECT_EQ(SPELNR, 2);
+}
+
+// After the play the deal goes to a file under the typed name, with its own
+// number, dealer and board; the next deal is then set up.
+TEST_F(Main, AFinishedDealIsSaved) {
+  fixture::TempCwd cwd;
+  start();
+  PREVSAV = true;
+  board(40, 2, 8);
+  strong_deal();
+  fixture::name_holders();
+  const fixture::DealState played = fixture::deal_state();
+  // The play prompt, "nee" to printing, "ja" to saving, "BEWAAR", the name.
+  keys({CTRLG, ENTER, ENTER, ENTER, ENTER, ENTER, ENTER, 'b', 'd', '1', ENTER});
+  MAIN_BOARD();
+  EXPECT_EQ(SPELNR, 41);
+  EXPECT_EQ(cwd.listing(), std::vector<std::string>{"BD1.spl"});
+  bool err = true;
+  READCARDS("BD1.spl", err);
+  EXPECT_FALSE(err);
+  EXPECT_TRUE(fixture::deal_state() == played);
 }
 
 TEST_F(Main, PromptBarAt350Lines) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "dealfile_fixture.h"
 #include "printer_fixture.h"
 #include "game/tools.h"
 #include "game/vars.h"
@@ -392,9 +393,14 @@ TEST_F(Menus, SecondMenuComesBackToTheMenu) {
   EXPECT_EQ(SPELNR, 18);
 }
 
+// Left by "UIT", the load screen brings the menu back (here after its box
+// for a directory with no deal file).
 TEST_F(Menus, NoDealFromDiskBringsTheMenuBack) {
+  fixture::TempCwd cwd;
   SPV = 2;
   confirm(kSpeel, kButtonY);
+  key(' ', 800);
+  confirm(150, 295);
   confirm(kUit, kButtonY);
   bool quit = false;
   MENU(0, quit);

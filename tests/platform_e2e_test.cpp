@@ -22,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "dealfile_fixture.h"
 #include "game/mainprog.h"
+#include "game/tools.h"
 #include "game/vars.h"
 #include "platform/app.h"
 #include "platform/font.h"
@@ -30,8 +32,11 @@
 #include "platform/headless.h"
 #include "platform_e2e/demo_scene.h"
 #include "ui/bgdisp.h"
+#include "ui/diskfile.h"
 #include "ui/menus.h"
+#include "ui/menus2.h"
 #include "ui/playscreen.h"
+#include "ui/savescreens.h"
 
 extern char** environ;
 
@@ -361,15 +366,17 @@ struct ProgramWindow {
   bool shows(const std::vector<std::uint32_t>& frame, int x1, int y1, int x2, int y2, int s) {
     const auto end = Clock::now() + std::chrono::seconds(s);
     while (Clock::now() < end) {
-      if (grab()) {
-        long bad = 0;
-        for (int y = y1; y <= y2; ++y)
-          for (int x = x1; x <= x2; ++x) bad += px(x, y) != frame[std::size_t(y) * std::size_t(fw) + std::size_t(x)];
-        if (bad == 0) return true;
-      }
+      if (grab() && holds(frame, x1, y1, x2, y2)) return true;
       ::usleep(100000);
     }
     return false;
+  }
+  // The last picture holds frame's pixels in the rectangle.
+  bool holds(const std::vector<std::uint32_t>& frame, int x1, int y1, int x2, int y2) const {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        if (px(x, y) != frame[std::size_t(y) * std::size_t(fw) + std::size_t(x)]) return false;
+    return true;
   }
   // Every point of the last picture has the colour.
   bool all(std::uint32_t colour, std::initializer_list<std::pair<int, int>> pts) const {
@@ -381,6 +388,43 @@ struct ProgramWindow {
     std::vector<std::string> a{"xdotool", "key", "--delay", "15"};
     for (int i = 0; i < n; ++i) a.push_back(key);
     return run(a, env);
+  }
+  int click(int x, int y) {
+    return run({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"}, env);
+  }
+  // Presses key once a second until seen() holds for a picture; false after s seconds.
+  template <typename Seen>
+  bool press_until(Seen seen, const std::string& key, int s) {
+    const auto end = Clock::now() + std::chrono::seconds(s);
+    while (Clock::now() < end) {
+      if (grab() && seen()) return true;
+      if (keys(key, 1) != 0) return false;
+      ::usleep(1000000);
+    }
+    return false;
+  }
+  // The save question's pointer starts on "ja" (the answer of start-up): to
+  // "nee" by the arrows and Enter, and once "nee" blinks, Enter again. Far
+  // more arrows than the way needs: the pointer is held in the buttons, so it
+  // ends on "nee" even where a late report of the real pointer takes a step
+  // back. While a button blinks only one key a blink is read, so a wrong
+  // choice is put right one arrow and one Enter at a time.
+  int save_question_nee() {
+    std::vector<std::string> right{"xdotool", "key", "--delay", "30"};
+    for (int i = 0; i < 40; ++i) right.push_back("Right");
+    if (run(right, env) != 0 || keys("Return", 1) != 0) return 1;
+    for (int tries = 0; tries < 10; ++tries) {
+      // The dark bar over "nee" (its right part, clear of the pointer), "ja" not.
+      const auto end = Clock::now() + std::chrono::seconds(2);
+      while (Clock::now() < end) {
+        if (grab() && px(590, 126) == 0 && px(480, 126) != 0) return keys("Return", 1);
+        ::usleep(50000);
+      }
+      if (keys("Right", 1) != 0) return 1;
+      ::usleep(500000);
+      if (keys("Return", 1) != 0) return 1;
+    }
+    return 1;
   }
   // The menu's pointer starts on "SPEEL" (465, 298): up to South's seat box,
   // which gives South to the computer, and back to "SPEEL", confirmed.
@@ -437,6 +481,18 @@ std::uint32_t colour_of(int c) {
   return probe[0];
 }
 
+// The save question where the deal loop asks it, drawn headless: the rows
+// above its buttons, which the pointer never covers.
+struct SaveQuestion {
+  std::vector<std::uint32_t> frame;
+  SaveQuestion() {
+    int fw = 0, fh = 0;
+    SAVEASK_BOX(425, i16(GETMZ / 4));
+    plat_compose_frame(frame, fw, fh, false);
+  }
+  bool on(const ProgramWindow& w) const { return w.holds(frame, 425, 87, 625, 122); }
+};
+
 // The tools and the programs the program's tests need; why not, when they are missing.
 bool program_runs(std::string& why) {
   if (!on_path("Xvfb") || !on_path("xdotool"))
@@ -447,8 +503,8 @@ bool program_runs(std::string& why) {
 }
 
 // The real program under Xvfb: the title screen, the main menu, South given to
-// the computer and "SPEEL" by keys alone, the deal bid and played, and the menu
-// again with the next board.
+// the computer and "SPEEL" by keys alone, the deal bid and played, "nee" to
+// the save question, and the menu again with the next board.
 TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
   std::string why;
   if (!program_runs(why)) GTEST_SKIP() << why;
@@ -468,6 +524,7 @@ TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
   HIDEF = false;
   menu_frame(menu2);
   const std::uint32_t yellow = colour_of(14);
+  const SaveQuestion ask;
 
   ProgramWindow w;
   w.fw = fw;
@@ -480,8 +537,8 @@ TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
   ASSERT_TRUE(w.shows(menu1, 0, 260, 10)) << "the main menu";
   ASSERT_EQ(w.south_to_the_computer_and_play(), 0);
 
-  // The play prompt (a passed-out deal has none), then Enter until the menu is
-  // back: a claim question or the print question is answered with "nee".
+  // The play prompt (a passed-out deal has none), then Enter until the save
+  // question: a claim question is accepted, the print question answered "nee".
   bool prompt = false, question = false;
   const auto deal_end = Clock::now() + std::chrono::seconds(60);
   while (!prompt && !question && Clock::now() < deal_end) {
@@ -495,15 +552,9 @@ TEST_F(EndToEnd, TheProgramPlaysADealByKeysAlone) {
   if (prompt) {
     ASSERT_EQ(w.keys("ctrl+g", 1), 0);
   }
-  bool back = false;
-  const auto menu_end = Clock::now() + std::chrono::seconds(120);
-  while (!back && Clock::now() < menu_end) {
-    back = w.shows(menu2, 0, 260, 1);
-    if (!back) {
-      ASSERT_EQ(w.keys("Return", 1), 0);
-    }
-  }
-  EXPECT_TRUE(back) << "the menu of the next board, with the computer at every seat";
+  ASSERT_TRUE(w.press_until([&] { return ask.on(w); }, "Return", 120)) << "the save question";
+  ASSERT_EQ(w.save_question_nee(), 0);
+  EXPECT_TRUE(w.shows(menu2, 0, 260, 10)) << "the menu of the next board, with the computer at every seat";
 
   ASSERT_TRUE(w.close());
   EXPECT_EQ(w.app.wait_exit(5000), 0);
@@ -531,6 +582,7 @@ TEST_F(EndToEnd, TheDiagnosticPanelsShowWhileADealIsPlayed) {
   menu_frame(later);
   ASSERT_TRUE(std::equal(menu.begin() + 270 * fw, menu.begin() + 341 * fw, later.begin() + 270 * fw));
   const std::uint32_t yellow = colour_of(14), cyan = colour_of(11), grey = colour_of(7);
+  const SaveQuestion ask;
   // Where the claim question is told from the panels under it.
   const std::initializer_list<std::pair<int, int>> claim_box = {{430, 120}, {479, 163}, {544, 163}};
   WHAND.fill(true);
@@ -568,11 +620,13 @@ TEST_F(EndToEnd, TheDiagnosticPanelsShowWhileADealIsPlayed) {
     if (valuation && trace && !in_auction) in_auction = w.keep(auction_png);
     if (valuation && plan && clearing && !in_play) in_play = w.keep(play_png);
     if (w.all(yellow, {{22, 292}, {22, 302}, {151, 292}, {151, 302}})) {
-      // The print question: "nee", then the menu again; a deal passed out
-      // has had no play, so the next one starts.
+      // The print question: "nee", the save question "nee", then the menu
+      // again; a deal passed out has had no play, so the next one starts.
       ASSERT_EQ(w.keys("Return", 1), 0);
       ::usleep(600000);
       ASSERT_EQ(w.keys("Return", 1), 0);
+      ASSERT_TRUE(w.shows(ask.frame, 425, 87, 625, 122, 10)) << "the save question";
+      ASSERT_EQ(w.save_question_nee(), 0);
       // Left of "SPEEL", where the pointer is drawn.
       ASSERT_TRUE(w.shows(menu, 0, 270, 430, 340, 20)) << "the menu after the deal";
       played = in_play;
@@ -596,6 +650,147 @@ TEST_F(EndToEnd, TheDiagnosticPanelsShowWhileADealIsPlayed) {
   }
   EXPECT_TRUE(in_auction) << "the valuation panel and the trace lines in the auction";
   EXPECT_TRUE(played) << "a deal played to its end, with the plan panel and the clearing bar";
+
+  ASSERT_TRUE(w.close());
+  EXPECT_EQ(w.app.wait_exit(5000), 0);
+}
+
+// The pixels of the four hands in a picture of the table, for the deal in
+// LG/CD: the parts that no bid, box or prompt covers.
+std::vector<std::uint32_t> hand_pixels(const std::function<std::uint32_t(int, int)>& px) {
+  std::vector<std::uint32_t> out;
+  for (i16 h = 1; h <= 4; ++h) {
+    i16 x = 0, y = 0;
+    HANDCOORD(h, false, x, y);
+    SORTLG(h);
+    const int sp = LGS[1][2] >= 9 ? 9 : 13;
+    int x2 = x + sp * (LGS[1][2] - 1) + 19;
+    if (h == EAST) x2 = std::min(x2, 398);  // the bidding record's box begins at 399
+    for (int yy = y; yy <= y + 4 * (CARDY + 2) - 2; ++yy)
+      for (int xx = x; xx <= x2; ++xx) out.push_back(px(xx, yy));
+  }
+  return out;
+}
+
+// The first pause of a deal: the play prompt, or the print question of a deal
+// passed out. Both leave the four hands whole on the screen.
+bool deal_pause(ProgramWindow& w, bool& prompt, int s) {
+  const std::uint32_t yellow = colour_of(14);
+  const auto end = Clock::now() + std::chrono::seconds(s);
+  while (Clock::now() < end) {
+    if (w.grab()) {
+      prompt = w.all(yellow, {{111, 332}, {391, 332}, {111, 343}, {391, 343}});
+      if (prompt || w.all(yellow, {{22, 292}, {22, 302}, {151, 292}, {151, 302}})) return true;
+    }
+    ::usleep(100000);
+  }
+  return false;
+}
+
+// The real program under Xvfb saves a deal after its play, loads it from the
+// main menu's "DISK" and plays it: the same four hands are dealt, and they are
+// the file's.
+TEST_F(EndToEnd, ADealSavedAfterPlayIsLoadedAndPlayed) {
+  std::string why;
+  if (!program_runs(why)) GTEST_SKIP() << why;
+  const std::string prog = kBin + "/zelvora";
+
+  // The program runs in a directory of its own, where the deal is saved.
+  fixture::TempCwd cwd;
+  std::vector<std::uint32_t> title, menu1, menu2, save_screen, load_screen;
+  int fw = 0, fh = 0;
+  title_frame({}, title, fw, fh);
+  menu_frame(menu1);
+  SPELNR = 2;
+  OHAND = 2;
+  KWETS = 2;
+  WHAND = {{true, true, true, true}};
+  HANDS = 4;
+  HIDEF = false;
+  menu_frame(menu2);
+  const SaveQuestion ask;
+  // The save and load screens, left by "UIT", for their titles.
+  fixture::put_bytes("X.spl", "");
+  for (bool save : {true, false}) {
+    plat_headless_click(150, 295, int(plat_headless_millis()) + 100);
+    plat_headless_click(150, 295, int(plat_headless_millis()) + 600);
+    bool ok = true;
+    if (save) SAVESPEL(ok);
+    else LOADSPEL(ok);
+    plat_compose_frame(save ? save_screen : load_screen, fw, fh, false);
+  }
+  std::remove("X.spl");
+  const std::uint32_t white = colour_of(15);
+
+  ProgramWindow w;
+  w.fw = fw;
+  ASSERT_TRUE(w.xserver());
+  if (w.num.empty()) GTEST_SKIP() << "Xvfb did not start";
+  ASSERT_TRUE(w.start({prog}, "save")) << "no window appeared";
+  EXPECT_TRUE(w.shows(title, 30, 300, 10)) << "the title screen";
+  ASSERT_EQ(w.keys("space", 1), 0);
+  ASSERT_TRUE(w.shows(menu1, 0, 260, 10)) << "the main menu";
+  // South to the computer too, and "SPEEL", by clicks.
+  ASSERT_EQ(w.click(370, 141), 0);
+  ::usleep(300000);
+  ASSERT_EQ(w.click(480, 302), 0);
+  ::usleep(700000);
+  ASSERT_EQ(w.click(480, 302), 0);
+
+  bool prompt = false;
+  ASSERT_TRUE(deal_pause(w, prompt, 60)) << "the first deal";
+  const Shot first = w.shot;
+  if (prompt) {
+    ASSERT_EQ(w.keys("ctrl+g", 1), 0);
+  }
+  // Enter through the play's questions, "ja" to saving (where the pointer
+  // starts), "BEWAAR" (the same), and the name.
+  ASSERT_TRUE(w.press_until([&] { return ask.on(w); }, "Return", 120)) << "the save question";
+  ASSERT_TRUE(w.press_until([&] { return w.holds(save_screen, 172, 7, 468, 29); }, "Return", 10)) << "the save screen";
+  ASSERT_TRUE(w.press_until([&] { return w.all(white, {{300, 288}, {330, 296}}); }, "Return", 10)) << "the name box";
+  ASSERT_EQ(run({"xdotool", "type", "--delay", "50", "deal1"}, w.env), 0);
+  ASSERT_EQ(w.keys("Return", 1), 0);
+  ASSERT_TRUE(w.shows(menu2, 0, 260, 10)) << "the menu of the next board";
+
+  // The deal file, and its four hands as the table shows them.
+  bool err = true;
+  READCARDS("DEAL1.spl", err);
+  ASSERT_FALSE(err) << "no good DEAL1.spl";
+  std::vector<std::uint32_t> table;
+  plat_setbkcolor(COBK);
+  plat_cleardevice();
+  plat_setbkcolor(0);
+  HIDEF = false;
+  DISPLAYALLHAND();
+  plat_compose_frame(table, fw, fh, false);
+  auto at = [](const Shot& s) {
+    return [&s](int x, int y) {
+      const unsigned char* p = &s.rgb[(std::size_t(y) * std::size_t(s.w) + std::size_t(x)) * 3];
+      return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    };
+  };
+  const auto file_hands = hand_pixels([&](int x, int y) { return table[std::size_t(y) * 640 + std::size_t(x)]; });
+  EXPECT_TRUE(hand_pixels(at(first)) == file_hands) << "the file holds the deal played";
+
+  // "DISK", "SPEEL", and in the load screen "SPEEL" on the first name, marked.
+  ASSERT_EQ(w.click(320, 253), 0);
+  ::usleep(300000);
+  ASSERT_EQ(w.click(480, 302), 0);
+  ::usleep(700000);
+  ASSERT_EQ(w.click(480, 302), 0);
+  ASSERT_TRUE(w.shows(load_screen, 7, 29, 10)) << "the load screen";
+  ::usleep(300000);
+  ASSERT_EQ(w.click(497, 295), 0);
+  ::usleep(700000);
+  ASSERT_EQ(w.click(497, 295), 0);
+
+  ASSERT_TRUE(deal_pause(w, prompt, 60)) << "the loaded deal";
+  EXPECT_TRUE(hand_pixels(at(w.shot)) == file_hands) << "the loaded deal is the file's";
+  if (prompt) {
+    ASSERT_EQ(w.keys("ctrl+g", 1), 0);
+  }
+  // Played to its end: the save question comes after it.
+  EXPECT_TRUE(w.press_until([&] { return ask.on(w); }, "Return", 120)) << "the end of the loaded deal";
 
   ASSERT_TRUE(w.close());
   EXPECT_EQ(w.app.wait_exit(5000), 0);

@@ -174,10 +174,47 @@ TEST_F(Files, DealFileListing) {
                         "notes.txt"})
     put(n, "");
   fs::create_directory("dir.spl");
-  fs::create_symlink("b.spl", "link.spl");  // a link to a regular file counts
+  ASSERT_EQ(::mkfifo("pipe.spl", 0600), 0);
+  fs::create_symlink("b.spl", "link.spl");  // not opened, so not listed either
   fs::create_symlink("dir.spl", "dlink.spl");
   EXPECT_EQ(plat_find_spl(names), PLAT_DOS_OK);
-  EXPECT_EQ(names, (std::vector<std::string>{"12345678.spl", "A.SPL", "b.spl", "c.Spl", "link.spl"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"12345678.spl", "A.SPL", "b.spl", "c.Spl"}));
+}
+
+TEST_F(Files, ASymbolicLinkIsNeitherReadNorWrittenThrough) {
+  put("real.spl", std::string("\x05\x00", 2));
+  fs::create_symlink("real.spl", "link.spl");
+  PlatWordReader r;
+  EXPECT_FALSE(r.open("link.spl"));
+  PlatWordWriter w;
+  EXPECT_FALSE(w.create("link.spl"));
+  EXPECT_TRUE(fs::is_symlink("link.spl"));
+  EXPECT_EQ(bytes("real.spl"), std::string("\x05\x00", 2));
+  EXPECT_EQ(listing(), (std::vector<std::string>{"link.spl", "real.spl"}));
+}
+
+// The test seam: writes fail once the given number of bytes has gone out.
+TEST_F(Files, TheWriteSeamFailsASaveHalfway) {
+  put("deal.spl", "old");
+  plat_files_fail_writes_after(3);
+  PlatWordWriter w;
+  ASSERT_TRUE(w.create("deal.spl"));
+  for (int i = 0; i < 10; ++i) w.write(std::int16_t(i));
+  EXPECT_FALSE(w.close());
+  plat_files_fail_writes_after(-1);
+  EXPECT_EQ(bytes("deal.spl"), "old");
+  EXPECT_EQ(listing(), std::vector<std::string>{"deal.spl"});
+  ASSERT_TRUE(w.create("deal.spl"));
+  ASSERT_TRUE(w.write(1));
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(bytes("deal.spl"), std::string("\x01\x00", 2));
+}
+
+TEST_F(Files, DealFileNames) {
+  for (const char* n : {"a.spl", "ABCDEFGH.SPL", "my deal.Spl", "..spl", "x y.sPl"}) EXPECT_TRUE(plat_is_spl_name(n)) << n;
+  for (const char* n : {"", ".spl", "ABCDEFGHI.spl", "a/b.spl", "a.sp", "a.splx", "a.spl/"})
+    EXPECT_FALSE(plat_is_spl_name(n)) << n;
+  EXPECT_FALSE(plat_is_spl_name(std::string("a\0b.spl", 7)));
 }
 
 TEST_F(Files, DirectoryChangesGiveDosCodes) {

@@ -245,6 +245,30 @@ int TWOSTEPCHOICE(const TwoStep& d) {
   }
 }
 
+bool ASKYESNO(const YesNo& q) {
+  SETMOUSEBOX(q.jx1, q.y1, q.nx2, q.y2);
+  SETMOUSEPOS(q.px, q.py);
+  TwoStep d;
+  d.target = [&q](i16 x, i16) { return x < q.jx2 + 1 ? 1 : x > q.nx1 - 1 ? 2 : 0; };
+  d.area = [&q](int t, i16& x1, i16& y1, i16& x2, i16& y2) {
+    x1 = t == 1 ? q.jx1 : q.nx1;
+    x2 = t == 1 ? q.jx2 : q.nx2;
+    y1 = q.y1;
+    y2 = q.y2;
+  };
+  d.highlight = [&q](int t) {
+    solid(COF0);
+    plat_bar(t == 1 ? q.jx1 : q.nx1, q.y1, t == 1 ? q.jx2 : q.nx2, q.y2);
+  };
+  d.onsteps = q.onsteps;
+  d.offsteps = q.offsteps;
+  d.keyskips = q.keyskips;
+  d.pause = q.pause;
+  const bool yes = TWOSTEPCHOICE(d) == 1;
+  SETMOUSEBOX(1, 1, 639, 479);
+  return yes;
+}
+
 // ---- Cards, hands and the table
 
 void DISPLAYCARD(i16 x, i16 y, char ch, u8 suit, u8 fill, bool back) {

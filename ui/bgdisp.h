@@ -87,6 +87,19 @@ struct TwoStep {
 // the key hook ended it. The selection's normal image is back on every path.
 int TWOSTEPCHOICE(const TwoStep& d);
 
+// A ja/nee question: the buttons from jx1 to jx2 and from nx1 to nx2, between
+// y1 and y2, chosen by x alone (between them is no target). The pointer is held
+// in the buttons and starts at (px, py). The chosen button blinks dark.
+struct YesNo {
+  i16 jx1, jx2, nx1, nx2, y1, y2;
+  i16 px, py;
+  i16 onsteps = 13, offsteps = 23;
+  bool keyskips = false;
+  i16 pause = 30;
+};
+// True for "ja"; the pointer is let go again at the end.
+bool ASKYESNO(const YesNo& q);
+
 // Cards, hands and the table
 void DISPLAYCARD(i16 x, i16 y, char ch, u8 suit, u8 fill, bool back);
 void DISPLAYHAND(i16 x, i16 y, i16 h, bool hidden);

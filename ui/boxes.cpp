@@ -37,38 +37,6 @@ void clear_panel(int x, int y) {
   plat_floodfill(x, y, 0);
 }
 
-// A ja/nee question: the two buttons between y1 and y2, split at x. The
-// pointer is held in the buttons and starts at (px, py); true for "ja".
-struct YesNo {
-  i16 jx1, jx2, nx1, nx2, y1, y2;
-  i16 px, py;
-  i16 onsteps = 13, offsteps = 23;
-  bool keyskips = false;
-};
-
-bool ask_yes_no(const YesNo& q) {
-  SETMOUSEBOX(q.jx1, q.y1, q.nx2, q.y2);
-  SETMOUSEPOS(q.px, q.py);
-  TwoStep d;
-  d.target = [&q](i16 x, i16) { return x < q.jx2 + 1 ? 1 : x > q.nx1 - 1 ? 2 : 0; };
-  d.area = [&q](int t, i16& x1, i16& y1, i16& x2, i16& y2) {
-    x1 = t == 1 ? q.jx1 : q.nx1;
-    x2 = t == 1 ? q.jx2 : q.nx2;
-    y1 = q.y1;
-    y2 = q.y2;
-  };
-  d.highlight = [&q](int t) {
-    solid(COF0);
-    plat_bar(t == 1 ? q.jx1 : q.nx1, q.y1, t == 1 ? q.jx2 : q.nx2, q.y2);
-  };
-  d.onsteps = q.onsteps;
-  d.offsteps = q.offsteps;
-  d.keyskips = q.keyskips;
-  const bool yes = TWOSTEPCHOICE(d) == 1;
-  SETMOUSEBOX(1, 1, 639, 479);
-  return yes;
-}
-
 }  // namespace
 
 void SHOWRESULT(i16 over, i16 score) {
@@ -178,7 +146,7 @@ void CLAIMHANDLE_BOX() {
 bool CLAIMHANDLE() {
   CLAIMHANDLE_BOX();
   const bool yes =
-      ask_yes_no({475, 510, 540, 575, i16(GETMZ * 41 / 96), i16(GETMZ * 23 / 48), 485, i16(GETMZ * 22 / 48)});
+      ASKYESNO({475, 510, 540, 575, i16(GETMZ * 41 / 96), i16(GETMZ * 23 / 48), 485, i16(GETMZ * 22 / 48)});
   if (yes) {
     SLAGEN = i16(SLAGEN + CART[DUM]);
     SHOWPLAYTRICKS(13, SLAGEN);
@@ -210,5 +178,5 @@ bool PRINTASK() {
   q.onsteps = 14;
   q.offsteps = 25;
   q.keyskips = true;
-  return ask_yes_no(q);
+  return ASKYESNO(q);
 }
