@@ -24,13 +24,20 @@ class Printer : public ::testing::Test {
     dir_ = tmpl;
     const char* p = std::getenv("PATH");
     path_ = p ? p : "";
+    const char* f = std::getenv("ZELVORA_PRINTER_FILE");
+    file_ = f ? f : "";
     ::unsetenv("ZELVORA_PRINTER_FILE");
   }
+  // The tests after these still print into the file, never to a real printer.
   void TearDown() override {
     ::setenv("PATH", path_.c_str(), 1);
-    ::unsetenv("ZELVORA_PRINTER_FILE");
+    if (file_.empty())
+      ::unsetenv("ZELVORA_PRINTER_FILE");
+    else
+      ::setenv("ZELVORA_PRINTER_FILE", file_.c_str(), 1);
     fs::remove_all(dir_);
   }
+  std::string file_;
   static std::string slurp(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
