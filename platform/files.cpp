@@ -65,6 +65,19 @@ std::string absolute_of(const std::string& path) {
   return plat_join_path(plat_getcwd(), path);
 }
 
+int dos_code(int e) {
+  switch (e) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return PLAT_DOS_PATH_NOT_FOUND;
+    case EACCES:
+      return PLAT_DOS_ACCESS_DENIED;
+    default:
+      return PLAT_DOS_GENERAL_FAILURE;
+  }
+}
+
 void forget(const std::string& abs) {
   std::lock_guard<std::mutex> g(g_live_m);
   g_live.erase(abs);
@@ -208,7 +221,7 @@ bool plat_is_spl_name(const std::string& name) {
 int plat_find_spl(std::vector<std::string>& names) {
   names.clear();
   DIR* d = ::opendir(".");
-  if (!d) return PLAT_DOS_PATH_NOT_FOUND;
+  if (!d) return dos_code(errno);
   while (const dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
     if (!plat_is_spl_name(n)) continue;
@@ -231,16 +244,7 @@ std::string plat_getcwd() {
 int plat_chdir(const std::string& path) {
   if (plat_core::outside_confinement(path)) return PLAT_DOS_ACCESS_DENIED;
   if (::chdir(path.c_str()) == 0) return PLAT_DOS_OK;
-  switch (errno) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      return PLAT_DOS_PATH_NOT_FOUND;
-    case EACCES:
-      return PLAT_DOS_ACCESS_DENIED;
-    default:
-      return PLAT_DOS_GENERAL_FAILURE;
-  }
+  return dos_code(errno);
 }
 
 void plat_files_fail_writes_after(long bytes) { g_write_budget = bytes; }

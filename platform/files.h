@@ -67,8 +67,8 @@ class PlatWordReader {
 };
 
 // The deal files of the current directory: regular files (not links) named 1
-// to 8 characters and ".spl" in any case, sorted. 0, 18 when there is none, 3
-// when the directory cannot be read.
+// to 8 characters and ".spl" in any case, sorted. 0, 18 when there is none;
+// a directory that cannot be read gives plat_chdir's codes.
 int plat_find_spl(std::vector<std::string>& names);
 // A name the listing could give: 1 to 8 characters, no "/", and ".spl" in any case.
 bool plat_is_spl_name(const std::string& name);

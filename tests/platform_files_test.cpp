@@ -181,6 +181,24 @@ TEST_F(Files, DealFileListing) {
   EXPECT_EQ(names, (std::vector<std::string>{"12345678.spl", "A.SPL", "b.spl", "c.Spl"}));
 }
 
+// A current directory that may be entered but not read is access denied, not
+// a directory that is not there. Root reads every directory, so the listing
+// runs as nobody.
+TEST_F(Files, ADirectoryThatCannotBeReadGivesAccessDenied) {
+  fs::create_directory("locked");
+  fs::permissions("locked", fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(100);
+        if (::chdir((dir_ / "locked").c_str()) != 0) std::_Exit(101);
+        std::vector<std::string> names;
+        std::_Exit(plat_find_spl(names));
+      },
+      ::testing::ExitedWithCode(PLAT_DOS_ACCESS_DENIED), "");
+  fs::permissions("locked", fs::perms::owner_all);
+}
+
 TEST_F(Files, ASymbolicLinkIsNeitherReadNorWrittenThrough) {
   put("real.spl", std::string("\x05\x00", 2));
   fs::create_symlink("real.spl", "link.spl");

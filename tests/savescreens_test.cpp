@@ -253,6 +253,32 @@ TEST_F(SaveLoad, TheSaveScreenChangesDirectory) {
   EXPECT_TRUE(listed(0, "THERE.spl"));
 }
 
+// ---- Both screens
+
+// A key cuts the lit and the dark phase of a blinking button short: Enter
+// typed while "UIT" blinks leaves the screen at once, not at the end of the
+// blink.
+TEST_F(SaveLoad, EnterWhileAButtonBlinksActsAtOnce) {
+  struct Case {
+    bool save;
+    int enter_at;  // the first Enter at 100 selects; lit from about 112 (load) or 132 (save) for 130 ms
+    const char* phase;
+  };
+  const Case cases[] = {
+      {true, 160, "lit"}, {true, 400, "dark"}, {false, 160, "lit"}, {false, 400, "dark"},
+  };
+  deal_file("A", 11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.save ? "save screen, " : "load screen, ") + c.phase);
+    plat_headless_reset();
+    plat_headless_move(kUit, kBtnY, 50);
+    plat_headless_key(13, 100);
+    plat_headless_key(13, c.enter_at);
+    EXPECT_FALSE(c.save ? save_screen() : load_screen());
+    EXPECT_LT(plat_headless_millis(), c.enter_at + 40);
+  }
+}
+
 // ---- The load screen
 
 TEST_F(SaveLoad, SpeelAtOnceLoadsTheFirstName) {

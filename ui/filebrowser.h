@@ -15,8 +15,8 @@ inline constexpr i16 NAMES_MAX = 150;
 inline constexpr i16 PAGE_NAMES = 28;
 
 // Collects the deal files of the current directory into names[1..count];
-// code is the search's DOS code (0, 18 for none, 3 for a directory that cannot
-// be read). Past 150 names the page from 141 is shown with a warning.
+// code is the search's DOS code (0, 18 for none, 3 or 5 for a directory that
+// cannot be read). Past 150 names the page from 141 is shown with a warning.
 void NEXTFILES(i16& count, NMS& names, i16& code);
 
 // Clears the list area and shows the page of names from first, with the

@@ -131,6 +131,7 @@ TwoStep buttons(i16 pause, std::function<int(i16, i16)> target) {
   d.pause = pause;
   d.onsteps = 13;
   d.offsteps = 23;
+  d.keycuts = true;  // a key, like the button, cuts each phase short
   return d;
 }
 
